@@ -89,6 +89,7 @@ target_sources(murkwell_shell PRIVATE
     shell/batch_worker_win.cpp
     shell/long_command_win.cpp
     shell/main_controls_win.cpp
+    shell/filter_bar_win.cpp
     shell/main_menu_win.cpp
     shell/main_window_win.cpp
     shell/path_rules_win.cpp
@@ -308,6 +309,7 @@ if(MURKWELL_TESTS)
         tests/e2e/show_all_e2e_test.cpp
         tests/e2e/install_e2e_test.cpp
         tests/e2e/accessibility_e2e_test.cpp
+        tests/e2e/filter_e2e_test.cpp
     )
     target_compile_definitions(e2e_tests PRIVATE
         MURKWELL_VERSION_TEXT=L"${MURKWELL_VERSION_TEXT}" MURKWELL_SETUP_FILE="${setup_file}")

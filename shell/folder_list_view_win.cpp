@@ -43,10 +43,24 @@ int CompareTexts(const std::wstring& a, const std::wstring& b) {
            CSTR_EQUAL;
 }
 
+// The filter's form of a text: in the user's locale's lower case.
+std::wstring LowerCase(const std::string& text) {
+    std::wstring folded = Widen(text);
+    if (!folded.empty()) {
+        ::LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_LOWERCASE, folded.c_str(),
+                       static_cast<int>(folded.size()), folded.data(),
+                       static_cast<int>(folded.size()));
+    }
+    return folded;
+}
+
+constexpr wchar_t kNothingMatchesHint[] = L"No folder in the list matches the filter";
+
 }  // namespace
 
 FolderListView::FolderListView()
-    : m_rows({[](const std::string& text) { return Widen(text); }, CompareTexts}) {}
+    : m_rows({[](const std::string& text) { return Widen(text); }, CompareTexts}),
+      m_filter(LowerCase) {}
 
 bool FolderListView::Create(HWND parent, int controlId, HFONT font) {
     m_hwnd = ::CreateWindowExW(
@@ -224,8 +238,8 @@ void FolderListView::FitColumns() {
 
 void FolderListView::SyncCount() {
     if (!m_batch) {
-        ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, m_rows.Count(), LVSICF_NOSCROLL);
-        if (m_rows.Count() <= 1) {
+        ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, ShownCount(), LVSICF_NOSCROLL);
+        if (ShownCount() <= 1) {
             ::InvalidateRect(m_hwnd, nullptr, TRUE);  // the empty list's hint comes or goes
         }
         FitColumns();  // the vertical scroll bar may have come or gone
@@ -236,11 +250,16 @@ void FolderListView::RedrawRow(std::size_t index) {
     if (m_batch) {
         return;  // the whole list is repainted when the batch ends
     }
-    ::SendMessageW(m_hwnd, LVM_REDRAWITEMS, index, index);
+    if (const long shown = m_filter.ShownPlaceOf(index); shown >= 0) {
+        ::SendMessageW(m_hwnd, LVM_REDRAWITEMS, shown, shown);
+    }
 }
 
 void FolderListView::Append(FolderEntry entry) {
     const bool atTheEnd = m_rows.Append(std::move(entry)) + 1 == m_rows.Count();
+    if (m_filter.Active()) {
+        m_filter.Apply(m_rows);
+    }
     if (!atTheEnd) {
         ClearSelection();  // kept by position, which has just moved
     }
@@ -262,9 +281,37 @@ std::vector<std::size_t> FolderListView::SelectedRows() const {
     for (int row = -1;
          (row = static_cast<int>(::SendMessageW(m_hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(row),
                                                 LVNI_SELECTED))) >= 0;) {
-        selected.push_back(static_cast<std::size_t>(row));
+        if (static_cast<std::size_t>(row) < ShownCount()) {
+            selected.push_back(RowAt(row));
+        }
     }
     return selected;
+}
+
+long FolderListView::FocusedRow() const {
+    const int focused = static_cast<int>(
+        ::SendMessageW(m_hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    return focused >= 0 && static_cast<std::size_t>(focused) < ShownCount()
+               ? static_cast<long>(RowAt(focused))
+               : -1;
+}
+
+void FolderListView::SelectRows(const std::vector<std::size_t>& rows, long focusedRow) {
+    const auto mark = [&](std::size_t row, UINT state) {
+        if (const long shown = m_filter.ShownPlaceOf(row); shown >= 0) {
+            LVITEMW item{};
+            item.state = state;
+            item.stateMask = state;
+            ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(shown),
+                           reinterpret_cast<LPARAM>(&item));
+        }
+    };
+    for (const std::size_t row : rows) {
+        mark(row, LVIS_SELECTED);
+    }
+    if (focusedRow >= 0) {
+        mark(static_cast<std::size_t>(focusedRow), LVIS_FOCUSED);
+    }
 }
 
 void FolderListView::SetChecked(std::size_t index, bool checked) {
@@ -284,9 +331,11 @@ void FolderListView::RemoveRows(const std::vector<std::size_t>& ascending) {
     }
     // The control's selection is by position: it follows the rows that stay.
     const std::vector<std::size_t> selected = SelectedRows();
-    const int focused = static_cast<int>(
-        ::SendMessageW(m_hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    const long focused = FocusedRow();
     m_rows.RemoveRows(ascending);
+    if (m_filter.Active()) {
+        m_filter.Apply(m_rows);
+    }
     // A tip showing over the list may be of a row that has gone.
     ::SendMessageW(m_tooltip, TTM_POP, 0, 0);
     m_tipRow = -1;
@@ -295,23 +344,17 @@ void FolderListView::RemoveRows(const std::vector<std::size_t>& ascending) {
     ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                    reinterpret_cast<LPARAM>(&none));
     // Now, even while row repaints wait: the selection below is set by the new positions.
-    ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, m_rows.Count(), LVSICF_NOSCROLL);
+    ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, ShownCount(), LVSICF_NOSCROLL);
     SyncCount();
-    const auto keep = [&](std::size_t row, UINT state) {
-        if (const long place = FolderRowModel::PlaceAfterRemoval(row, ascending); place >= 0) {
-            LVITEMW item{};
-            item.state = state;
-            item.stateMask = state;
-            ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(place),
-                           reinterpret_cast<LPARAM>(&item));
-        }
-    };
+    std::vector<std::size_t> staying;
     for (const std::size_t row : selected) {
-        keep(row, LVIS_SELECTED);
+        if (const long place = FolderRowModel::PlaceAfterRemoval(row, ascending); place >= 0) {
+            staying.push_back(static_cast<std::size_t>(place));
+        }
     }
-    if (focused >= 0) {
-        keep(static_cast<std::size_t>(focused), LVIS_FOCUSED);
-    }
+    SelectRows(staying, focused >= 0 ? FolderRowModel::PlaceAfterRemoval(
+                                           static_cast<std::size_t>(focused), ascending)
+                                     : -1);
     ::InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
@@ -328,14 +371,14 @@ LRESULT FolderListView::CustomDraw(NMLVCUSTOMDRAW& draw, LRESULT atPrepaint) con
             return atPrepaint | CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
         case CDDS_POSTPAINT:
             m_painting = false;
-            if (m_rows.Count() == 0) {
+            if (ShownCount() == 0) {
                 DrawEmptyHint(draw.nmcd.hdc);
             }
             return CDRF_DODEFAULT;
         case CDDS_ITEMPREPAINT: {
             // A folder found under neither name is greyed: listed still, but not there now.
-            const std::size_t index = draw.nmcd.dwItemSpec;
-            if (index < m_rows.Count() && m_rows.Row(index).missing) {
+            const std::size_t shown = draw.nmcd.dwItemSpec;
+            if (shown < ShownCount() && m_rows.Row(RowAt(static_cast<int>(shown))).missing) {
                 draw.clrText = ::GetSysColor(COLOR_GRAYTEXT);
                 return CDRF_NEWFONT;
             }
@@ -387,7 +430,7 @@ void FolderListView::DrawEmptyHint(HDC dc) const {
         dc, reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
-    ::DrawTextW(dc, kEmptyListHint, -1, &area,
+    ::DrawTextW(dc, m_rows.Count() == 0 ? kEmptyListHint : kNothingMatchesHint, -1, &area,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
@@ -398,14 +441,17 @@ std::optional<std::size_t> FolderListView::Selected() const {
     if (index < 0) {
         index = ::SendMessageW(m_hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
     }
-    if (index < 0 || static_cast<std::size_t>(index) >= m_rows.Count()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ShownCount()) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(index);
+    return RowAt(static_cast<int>(index));
 }
 
 Outcome FolderListView::ApplySort(const ListSortState& state) {
     m_rows.Sort(state);
+    if (m_filter.Active()) {
+        m_filter.Apply(m_rows);
+    }
     ShowSortArrow();
     ClearSelection();
     ::InvalidateRect(m_hwnd, nullptr, TRUE);
@@ -461,7 +507,7 @@ void FolderListView::UntickPaths(const std::vector<std::string>& paths) {
 }
 
 void FolderListView::FocusFirstRowIfNone() {
-    if (m_rows.Count() == 0 ||
+    if (ShownCount() == 0 ||
         ::SendMessageW(m_hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= 0) {
         return;
     }
@@ -476,12 +522,11 @@ void FolderListView::ToggleFocusedRow() {
         ::SendMessageW(m_hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
 }
 
-void FolderListView::ToggleChecked(int index) {
-    if (index < 0) {
+void FolderListView::ToggleChecked(int shown) {
+    if (shown < 0 || static_cast<std::size_t>(shown) >= ShownCount()) {
         return;
     }
-    for (const std::size_t row :
-         m_rows.ToggleTick(static_cast<std::size_t>(index), SelectedRows())) {
+    for (const std::size_t row : m_rows.ToggleTick(RowAt(shown), SelectedRows())) {
         RedrawRow(row);
     }
 }
@@ -492,10 +537,10 @@ bool FolderListView::HandleNotify(const NMHDR& header, LRESULT& result) {
         case LVN_GETDISPINFOW: {
             auto& item =
                 const_cast<NMLVDISPINFOW&>(reinterpret_cast<const NMLVDISPINFOW&>(header)).item;
-            if (item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= m_rows.Count()) {
+            if (item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= ShownCount()) {
                 return true;
             }
-            const FolderEntry& row = m_rows.Row(static_cast<std::size_t>(item.iItem));
+            const FolderEntry& row = m_rows.Row(RowAt(item.iItem));
             if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
                 std::wstring text = Widen(item.iSubItem == 0 ? row.path : row.status);
                 // Shortened only on screen: whoever asks for the text outside a paint gets all.
@@ -537,8 +582,8 @@ bool FolderListView::HandleNotify(const NMHDR& header, LRESULT& result) {
             auto& tip = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
             const int row = RowUnderPointer();
             m_tipRow = row;
-            m_tipText = row >= 0 && static_cast<std::size_t>(row) < m_rows.Count()
-                            ? Widen(m_rows.Row(static_cast<std::size_t>(row)).path)
+            m_tipText = row >= 0 && static_cast<std::size_t>(row) < ShownCount()
+                            ? Widen(m_rows.Row(RowAt(row)).path)
                             : std::wstring();
             tip.lpszText = m_tipText.data();  // an empty text shows no tip
             tip.hinst = nullptr;
@@ -547,4 +592,53 @@ bool FolderListView::HandleNotify(const NMHDR& header, LRESULT& result) {
         default:
             return false;
     }
+}
+
+void FolderListView::SetFilterText(const std::string& text) {
+    const std::vector<std::size_t> selected = SelectedRows();
+    const long focused = FocusedRow();
+    if (!m_filter.SetText(text)) {
+        return;
+    }
+    m_filter.Apply(m_rows);
+    ::SendMessageW(m_tooltip, TTM_POP, 0, 0);
+    m_tipRow = -1;
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                   reinterpret_cast<LPARAM>(&none));
+    ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, ShownCount(), 0);
+    SyncCount();
+    SelectRows(selected, focused);
+    if (focused >= 0) {
+        if (const long shown = m_filter.ShownPlaceOf(static_cast<std::size_t>(focused));
+            shown >= 0) {
+            ::SendMessageW(m_hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(shown), FALSE);
+        }
+    }
+    ::InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+FolderListView::TickedRows FolderListView::CountTicked() const {
+    TickedRows count;
+    for (std::size_t row = 0; row < m_rows.Count(); ++row) {
+        if (m_rows.Row(row).checked) {
+            ++count.ticked;
+            count.outOfView += m_filter.ShownPlaceOf(row) < 0;
+        }
+    }
+    return count;
+}
+
+void FolderListView::TickShown(bool ticked) {
+    for (std::size_t shown = 0; shown < ShownCount(); ++shown) {
+        SetChecked(RowAt(static_cast<int>(shown)), ticked);
+    }
+}
+
+std::optional<std::size_t> FolderListView::RowShownAt(int shown) const {
+    if (shown < 0 || static_cast<std::size_t>(shown) >= ShownCount()) {
+        return std::nullopt;
+    }
+    return RowAt(shown);
 }

@@ -13,6 +13,7 @@
 
 #include "shell/folder_row_model.h"
 #include "shell/list_sort.h"
+#include "shell/row_filter.h"
 #include "vault/folder_rows.h"
 
 inline constexpr wchar_t kEmptyListHint[] = L"Click Add to choose a folder to hide";
@@ -85,6 +86,25 @@ public:
     // The sorted column's header carries the arrow of its order; the other none.
     void ShowSortArrow() const;
 
+    // Shows only the rows whose path holds `text` (any case); an empty text shows all. The
+    // rows stay what the commands see: ticked rows out of view are still ticked. The selected
+    // rows that stay in view stay selected.
+    void SetFilterText(const std::string& text);
+    bool Filtering() const { return m_filter.Active(); }
+    // Where a row shows in the control; -1 when the filter leaves it out.
+    long ShownPlaceOf(std::size_t row) const { return m_filter.ShownPlaceOf(row); }
+    // The row the control shows at `shown`, e.g. one a click hit.
+    std::optional<std::size_t> RowShownAt(int shown) const;
+    std::size_t ShownCount() const { return m_filter.ShownCount(m_rows.Count()); }
+    // Ticked rows in all, and how many of them the filter leaves out of view.
+    struct TickedRows {
+        std::size_t ticked = 0;
+        std::size_t outOfView = 0;
+    };
+    TickedRows CountTicked() const;
+    // Ticks (or unticks) every row in view, and no other.
+    void TickShown(bool ticked);
+
     std::size_t EntryCount() const override { return Count(); }
     int ColumnCount() const override { return 2; }
     ListSortState SortState() const override { return m_rows.SortState(); }
@@ -114,8 +134,14 @@ private:
     // Drawn over an empty list, so that a new user sees where to start.
     void DrawEmptyHint(HDC dc) const;
     void RedrawRow(std::size_t index);
-    void ToggleChecked(int index);
+    // `shown` is a place in the control; the rows behind it are the model's.
+    void ToggleChecked(int shown);
+    std::size_t RowAt(int shown) const { return m_filter.RowAt(static_cast<std::size_t>(shown)); }
+    // The rows behind the control's selection.
     std::vector<std::size_t> SelectedRows() const;
+    // The control's selection and focus set to these rows where they are in view.
+    void SelectRows(const std::vector<std::size_t>& rows, long focusedRow);
+    long FocusedRow() const;
     void ClearSelection();
 
     HWND m_hwnd = nullptr;
@@ -129,5 +155,6 @@ private:
     int m_statusWidth = -1;
     bool m_fitted = true;
     FolderRowModel m_rows;
+    RowFilter m_filter;
     bool m_batch = false;
 };

@@ -76,7 +76,7 @@ void MainControls::ApplyDpi(int dpi) {
     ::SendMessageW(m_cancelBatch, WM_SETFONT, reinterpret_cast<WPARAM>(m_listFont.Get()), TRUE);
 }
 
-MainLayout MainControls::Place(HWND window, bool bannerEnabled, int dpi) {
+MainLayout MainControls::Place(HWND window, bool bannerEnabled, int filterHeight, int dpi) {
     for (int i = 0; i < 6; ++i) {
         MoveInTwips(m_buttons[i], i * kButtonPitchTwips, kButtonTopTwips, kButtonWidthTwips,
                     kButtonHeightTwips, dpi);
@@ -97,6 +97,7 @@ MainLayout MainControls::Place(HWND window, bool bannerEnabled, int dpi) {
     input.bannerEnabled = bannerEnabled;
     input.bannerHeight = kBannerHeightTwips;
     input.websiteButtonLeft = static_cast<int>(kWebsiteButton) * kButtonPitchTwips;
+    input.filterHeight = filterHeight;
     const MainLayout layout = ComputeMainLayout(input);
     MoveInTwips(m_buttons[kWebsiteButton], input.websiteButtonLeft, kButtonTopTwips,
                 layout.websiteButtonWidth, kButtonHeightTwips, dpi);

@@ -21,8 +21,8 @@ public:
     HFONT ListFont() const { return m_listFont.Get(); }
 
     // Places the bar, the banner and the status bar in `window` (its outer size, in twips) and
-    // says where the list goes.
-    MainLayout Place(HWND window, bool bannerEnabled, int dpi);
+    // says where the list goes; `filterHeight` (twips) is the filter row's, 0 while closed.
+    MainLayout Place(HWND window, bool bannerEnabled, int filterHeight, int dpi);
 
     void SetWebsiteCaption(const std::wstring& caption);
     // The web view over the artwork, on `address`.

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kListGapAboveStatus = 60;
+constexpr int kFilterGap = 60;
 
 }  // namespace
 
@@ -23,6 +24,12 @@ MainLayout ComputeMainLayout(const MainLayoutInput& input) {
     layout.listWidth = std::abs(input.windowWidth - 240);
     layout.listHeight = std::abs(input.windowHeight - input.buttonBarHeight -
                                  input.statusBarHeight - 900 - bannerShare);
+    // The filter row takes its height and a gap from the top of the list.
+    if (input.filterHeight > 0) {
+        layout.filterTop = layout.listTop;
+        layout.listTop += input.filterHeight + kFilterGap;
+        layout.listHeight -= input.filterHeight + kFilterGap;
+    }
     // The rule above guesses the frame from a plain caption and menu bar; a taller frame (the
     // skin's, a large caption font) would run the list's last row under the status bar.
     const int roomAboveStatus =

@@ -10,6 +10,7 @@ struct MainLayoutInput {
     bool bannerEnabled = false;
     int bannerHeight = 0;
     int websiteButtonLeft = 0;
+    int filterHeight = 0;  // the filter box's row above the list, 0 while it is closed
 };
 
 struct MainLayout {
@@ -20,6 +21,7 @@ struct MainLayout {
     int websiteButtonWidth = 0;
     int folderColumnWidth = 0;
     int statusColumnWidth = 0;
+    int filterTop = 0;  // the filter row's top, while it is open; it spans the list's width
 };
 
 MainLayout ComputeMainLayout(const MainLayoutInput& input);

@@ -31,6 +31,8 @@ inline constexpr MenuItemText kActionItems[] = {
     {5, "-"},
     {6, "Select All"},
     {7, "Deselect All"},
+    {8, "-"},
+    {9, "Fi&lter the List\tCtrl+F"},
 };
 inline constexpr MenuItemText kOptionsItems[] = {{0, "View Options"}};
 inline constexpr MenuItemText kHelpItems[] = {{0, "View &Help"}};
@@ -106,6 +108,8 @@ inline constexpr int IDM_HIDE_SELECTED =
 inline constexpr int IDM_HIDE_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Hide All &Folders");
 inline constexpr int IDM_SELECT_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Select All");
 inline constexpr int IDM_DESELECT_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Deselect All");
+inline constexpr int IDM_FILTER =
+    MenuItemId(IDM_ACTION_ITEM, kActionItems, "Fi&lter the List\tCtrl+F");
 inline constexpr int IDM_VIEW_OPTIONS = MenuItemId(IDM_OPTIONS_ITEM, kOptionsItems, "View Options");
 inline constexpr int IDM_VIEW_HELP = MenuItemId(IDM_HELP_ITEM, kHelpItems, "View &Help");
 inline constexpr int IDM_ABOUT = MenuItemId(IDM_ABOUT_ITEM, kAboutItems, "About This Software");
@@ -115,7 +119,7 @@ static_assert(IDM_ADD_FOLDER > 0 && IDM_REMOVE_SELECTED > 0 && IDM_REMOVE_ALL > 
                   IDM_UNDO_REMOVE > 0 && IDM_SHOW_SELECTED > 0 && IDM_SHOW_ALL > 0 &&
                   IDM_HIDE_SELECTED > 0 && IDM_HIDE_ALL > 0 && IDM_SELECT_ALL > 0 &&
                   IDM_DESELECT_ALL > 0 && IDM_VIEW_OPTIONS > 0 && IDM_VIEW_HELP > 0 &&
-                  IDM_ABOUT > 0,
+                  IDM_ABOUT > 0 && IDM_FILTER > 0,
               "every named command is on its menu");
 static_assert(IDM_FILE_FIND == MenuItemId(IDM_FILE_ITEM, kFileItems, "Find &Hidden Folders..."));
 

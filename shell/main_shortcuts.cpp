@@ -7,6 +7,7 @@ constexpr unsigned kReturn = 0x0D;
 constexpr unsigned kSpace = 0x20;
 constexpr unsigned kDelete = 0x2E;
 constexpr unsigned kLetterA = 0x41;
+constexpr unsigned kLetterF = 0x46;
 constexpr unsigned kLetterZ = 0x5A;
 constexpr unsigned kF1 = 0x70;
 
@@ -17,9 +18,11 @@ MainShortcut ShortcutFor(const KeyPress& key) {
         case kDelete:
             return key.inList ? MainShortcut::RemoveTicked : MainShortcut::None;
         case kLetterA:
-            return key.control ? MainShortcut::TickAll : MainShortcut::None;
+            return key.control && !key.inTextBox ? MainShortcut::TickAll : MainShortcut::None;
         case kLetterZ:
-            return key.control ? MainShortcut::UndoRemove : MainShortcut::None;
+            return key.control && !key.inTextBox ? MainShortcut::UndoRemove : MainShortcut::None;
+        case kLetterF:
+            return key.control ? MainShortcut::Filter : MainShortcut::None;
         case kF1:
             return MainShortcut::Help;
         case kSpace:

@@ -14,6 +14,9 @@ inline constexpr int IDC_CMD_CANCEL_BATCH = 107;
 inline constexpr int IDC_LST_FOLDERS = 110;
 // The folder list's name for a screen reader: a label with no size, just before the list.
 inline constexpr int IDC_LBL_FOLDERS = 115;
+// The filter row above the list: its label and box.
+inline constexpr int IDC_LBL_FILTER = 116;
+inline constexpr int IDC_TXT_FILTER = 117;
 inline constexpr int IDC_STATUS_BAR = 111;
 inline constexpr int IDC_PIC_BANNER = 112;
 inline constexpr int IDC_WEB_BANNER = 114;

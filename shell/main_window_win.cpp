@@ -23,6 +23,7 @@
 #include "shell/main_menu_win.h"
 #include "shell/main_shortcuts.h"
 #include "shell/main_window_ids.h"
+#include "shell/row_filter.h"
 #include "shell/status_totals.h"
 #include "shell/window_geometry.h"
 #include "shell/window_geometry_win.h"
@@ -62,6 +63,9 @@ std::string MainWindow::ListTotals() const {
     wchar_t thousands[8] = {};
     ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, thousands,
                       static_cast<int>(std::size(thousands)));
+    if (m_list.Filtering()) {
+        return FormatFilteredTotals(m_list.ShownCount(), m_list.Count(), hidden, Narrow(thousands));
+    }
     return FormatListTotals(m_list.Count(), hidden, Narrow(thousands));
 }
 
@@ -135,6 +139,10 @@ bool MainWindow::CreateControls() {
     const HWND beforeList = ::GetWindow(m_list.Handle(), GW_HWNDPREV);
     ::SetWindowPos(listName, beforeList && beforeList != listName ? beforeList : HWND_TOP, 0, 0, 0,
                    0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!m_filterBar.Create(hwnd, IDC_LBL_FILTER, IDC_TXT_FILTER, m_controls.ListFont())) {
+        return false;
+    }
+    m_filterBar.PutBefore(listName);
     m_statusLine.Attach(m_controls.StatusBar(), [this] { return ListTotals(); });
     m_dropped = std::make_unique<DroppedFolders>(hwnd, kMsgFoldersDropped);
     m_batchProgress.Attach(m_controls.StatusBar(), m_controls.CancelButton(), m_list.Handle());
@@ -148,6 +156,7 @@ void MainWindow::UpdateFonts() {
     ::SendMessageW(m_list.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(m_controls.ListFont()),
                    TRUE);
     m_list.SetDpi(dpi);
+    m_filterBar.SetFont(m_controls.ListFont());
 }
 
 bool MainWindow::Load() {
@@ -341,9 +350,14 @@ void MainWindow::Layout() {
         return;
     }
     const int dpi = Dpi();
-    const MainLayout layout = m_controls.Place(Handle(), m_productInfo.bannerEnabled, dpi);
+    const MainLayout layout =
+        m_controls.Place(Handle(), m_productInfo.bannerEnabled,
+                         m_filterBar.IsOpen() ? FilterBar::kHeightTwips : 0, dpi);
     MoveInTwips(m_list.Handle(), layout.listLeft, layout.listTop, layout.listWidth,
                 layout.listHeight, dpi);
+    if (m_filterBar.IsOpen()) {
+        m_filterBar.Place(layout.listLeft, layout.filterTop, layout.listWidth, dpi);
+    }
     if (m_userColumns) {
         m_list.SetColumnWidths(TwipsToPixels(m_userColumns->folder, dpi),
                                TwipsToPixels(m_userColumns->status, dpi), false);
@@ -358,6 +372,46 @@ void MainWindow::OpenFindHidden() {
     FindHiddenDialog dialog(*m_commands, m_list, &m_pathRules, m_prompter, m_appTitle,
                             m_productInfo.skinEnabled, m_programFolder);
     dialog.Run(Handle());
+}
+
+void MainWindow::OpenFilter() {
+    const bool wasOpen = m_filterBar.IsOpen();
+    m_filterBar.Open();
+    if (!wasOpen) {
+        Layout();
+    }
+}
+
+void MainWindow::CloseFilter() {
+    m_filterBar.Close();  // its emptied box shows every row again
+    OnFilterChanged();
+    Layout();
+    ::SetFocus(m_list.Handle());
+    m_list.FocusFirstRowIfNone();
+}
+
+void MainWindow::OnFilterChanged() {
+    m_list.SetFilterText(m_filterBar.Text());
+    RefreshIdleTotals();
+}
+
+bool MainWindow::ConfirmFilteredOut(std::string_view verb, bool allRows) {
+    if (!m_list.Filtering()) {
+        return true;
+    }
+    std::size_t total = m_list.Count();
+    std::size_t outOfView = total - m_list.ShownCount();
+    if (!allRows) {
+        const FolderListView::TickedRows ticked = m_list.CountTicked();
+        total = ticked.ticked;
+        outOfView = ticked.outOfView;
+    }
+    if (outOfView == 0) {
+        return true;
+    }
+    return m_prompter.Ask(FilteredOutQuestion(verb, outOfView, total, allRows, m_filterBar.Text()),
+                          m_appTitle, PromptButtons::YesNo,
+                          PromptIcon::Question) == PromptAnswer::Yes;
 }
 
 void MainWindow::RunBusy(void (FolderCommands::*command)()) {
@@ -392,6 +446,7 @@ void MainWindow::OnCommandWhileBusy(int id) {
         case IDM_VIEW_HELP:
         case IDM_ABOUT:
         case IDC_CMD_WEBSITE:
+        case IDM_FILTER:
             break;  // nothing on the list: at once
         default:
             m_longCommand.WhenDone([this, id] { OnCommand(id); });
@@ -408,10 +463,14 @@ void MainWindow::OnCommand(int id) {
             break;
         case IDC_CMD_DEL:
         case IDM_REMOVE_SELECTED:
-            RunRemove(&FolderCommands::RemoveTicked, false);
+            if (ConfirmFilteredOut("Remove", false)) {
+                RunRemove(&FolderCommands::RemoveTicked, false);
+            }
             break;
         case IDM_REMOVE_ALL:
-            RunRemove(&FolderCommands::RemoveAll, false);
+            if (ConfirmFilteredOut("Remove", true)) {
+                RunRemove(&FolderCommands::RemoveAll, false);
+            }
             break;
         case IDM_UNDO_REMOVE:
             m_commands->PutBackRemoved(m_removeUndo);
@@ -424,20 +483,36 @@ void MainWindow::OnCommand(int id) {
             break;
         case IDC_CMD_SHOW:
         case IDM_SHOW_SELECTED:
-            RunBusy(&FolderCommands::ShowTicked);
+            if (ConfirmFilteredOut("Show", false)) {
+                RunBusy(&FolderCommands::ShowTicked);
+            }
             break;
         case IDM_SHOW_ALL:
-            RunBusy(&FolderCommands::ShowAll);
+            if (ConfirmFilteredOut("Show", true)) {
+                RunBusy(&FolderCommands::ShowAll);
+            }
             break;
         case IDC_CMD_HIDE:
         case IDM_HIDE_SELECTED:
-            RunBusy(&FolderCommands::HideTicked);
+            if (ConfirmFilteredOut("Hide", false)) {
+                RunBusy(&FolderCommands::HideTicked);
+            }
             break;
         case IDM_HIDE_ALL:
-            RunBusy(&FolderCommands::HideAll);
+            if (ConfirmFilteredOut("Hide", true)) {
+                RunBusy(&FolderCommands::HideAll);
+            }
             break;
         case IDM_SELECT_ALL:
-            m_commands->CheckAll();
+            // With the filter on, what the user sees: ticks out of view would be a surprise.
+            if (m_list.Filtering()) {
+                m_list.TickShown(true);
+            } else {
+                m_commands->CheckAll();
+            }
+            break;
+        case IDM_FILTER:
+            OpenFilter();
             break;
         case IDM_DESELECT_ALL:
             m_commands->UncheckAll();
@@ -448,13 +523,19 @@ void MainWindow::OnCommand(int id) {
             }
             break;
         case RowCommandId(RowCommand::Hide):
-            RunOnHighlightedOrTicked(&FolderCommands::HideTicked);
+            if (ConfirmFilteredOut("Hide", false)) {
+                RunOnHighlightedOrTicked(&FolderCommands::HideTicked);
+            }
             break;
         case RowCommandId(RowCommand::Show):
-            RunOnHighlightedOrTicked(&FolderCommands::ShowTicked);
+            if (ConfirmFilteredOut("Show", false)) {
+                RunOnHighlightedOrTicked(&FolderCommands::ShowTicked);
+            }
             break;
         case RowCommandId(RowCommand::Remove):
-            RunRemove(&FolderCommands::RemoveTicked, true);
+            if (ConfirmFilteredOut("Remove", false)) {
+                RunRemove(&FolderCommands::RemoveTicked, true);
+            }
             break;
         case IDM_MARK_VISIBLE:
             m_commands->MarkSelectedVisible();
@@ -534,8 +615,9 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
             hit.pt = click.ptAction;
             ::SendMessageW(m_list.Handle(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
             // A double click on the check box is two ticks, not an opening.
-            if (hit.iItem >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON)) {
-                OpenFolderAt(static_cast<std::size_t>(hit.iItem));
+            if (const auto row = m_list.RowShownAt(hit.iItem);
+                row && !(hit.flags & LVHT_ONITEMSTATEICON)) {
+                OpenFolderAt(*row);
             }
             return 0;
         }
@@ -553,8 +635,19 @@ bool MainWindow::TranslateShortcut(const MSG& message) {
         m_longCommand.RequestStop();
         return true;
     }
+    const bool inFilter = message.hwnd == m_filterBar.Box();
+    if (inFilter && message.wParam == VK_ESCAPE) {
+        CloseFilter();
+        return true;
+    }
+    if (inFilter && (message.wParam == VK_RETURN || message.wParam == VK_DOWN)) {
+        // On to the rows the filter left.
+        ::SetFocus(m_list.Handle());
+        m_list.FocusFirstRowIfNone();
+        return true;
+    }
     const KeyPress key{static_cast<unsigned>(message.wParam), ::GetKeyState(VK_CONTROL) < 0,
-                       message.hwnd == m_list.Handle()};
+                       message.hwnd == m_list.Handle(), inFilter};
     switch (ShortcutFor(key)) {
         case MainShortcut::None:
             return false;
@@ -570,6 +663,9 @@ bool MainWindow::TranslateShortcut(const MSG& message) {
             break;
         case MainShortcut::UndoRemove:
             ::SendMessageW(Handle(), WM_COMMAND, IDM_UNDO_REMOVE, 0);
+            break;
+        case MainShortcut::Filter:
+            ::SendMessageW(Handle(), WM_COMMAND, IDM_FILTER, 0);
             break;
         case MainShortcut::ToggleFocusedRow:
             m_list.ToggleFocusedRow();
@@ -678,6 +774,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_COMMAND:
+            if (LOWORD(wParam) == IDC_TXT_FILTER) {
+                if (HIWORD(wParam) == EN_CHANGE && m_commands) {
+                    OnFilterChanged();
+                }
+                return 0;
+            }
             // Hidden in stealth mode, the window takes no command from anyone: another program
             // could post "Show All Folders" to it. The hotkeys are the way back.
             if (m_commands && ::IsWindowVisible(Handle())) {
@@ -737,7 +839,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 RECT row{};
                 if (const auto selected = m_list.Selected()) {
                     row.left = LVIR_LABEL;
-                    ::SendMessageW(m_list.Handle(), LVM_GETITEMRECT, *selected,
+                    ::SendMessageW(m_list.Handle(), LVM_GETITEMRECT, m_list.ShownPlaceOf(*selected),
                                    reinterpret_cast<LPARAM>(&row));
                 }
                 POINT point{row.left, row.bottom};

@@ -18,6 +18,7 @@
 #include "shell/batch_progress_win.h"
 #include "shell/disk_check_win.h"
 #include "shell/dropped_folders_win.h"
+#include "shell/filter_bar_win.h"
 #include "shell/folder_list_view_win.h"
 #include "shell/folder_picker_win.h"
 #include "shell/long_command_win.h"
@@ -112,6 +113,14 @@ private:
     // end, and the rest (help, options, the web site) happens at once.
     void OnCommandWhileBusy(int id);
     void OpenFindHidden();
+    // Ctrl+F and the menu: the filter row opens, or its box takes the keyboard again.
+    void OpenFilter();
+    // Esc in the box: every row shows again and the list has the keyboard.
+    void CloseFilter();
+    void OnFilterChanged();
+    // While the filter leaves some of the rows a command acts on out of view: true when the
+    // user wants `verb` done on them too. `allRows`: Hide All, Show All, Remove All.
+    bool ConfirmFilteredOut(std::string_view verb, bool allRows);
     void StartDiskCheck();
     void OnDiskChecked();
     void TellHeldBack();
@@ -131,6 +140,7 @@ private:
 
     MainControls m_controls;
     FolderListView m_list;
+    FilterBar m_filterBar;
     RepairMenuState m_repairMenu;
     RemoveUndo m_removeUndo;
     StartupTrace m_startupTrace;

@@ -20,3 +20,11 @@ std::string FormatListTotals(std::size_t folders, std::size_t hidden, std::strin
     return Grouped(folders, thousands) + (folders == 1 ? " folder, " : " folders, ") +
            Grouped(hidden, thousands) + " hidden";
 }
+
+std::string FormatFilteredTotals(std::size_t shown,
+                                 std::size_t folders,
+                                 std::size_t hidden,
+                                 std::string_view thousands) {
+    return "Filter: " + Grouped(shown, thousands) + " of " +
+           FormatListTotals(folders, hidden, thousands);
+}

@@ -86,10 +86,10 @@ TEST_F(StartupSettingsTest, NormalStartShowsTheStartupWindowBeforeTheMainWindow)
     ASSERT_TRUE(WaitUntil([&] {
         const TopWindows windows = WindowsOf(Pid());
         splash = windows.splash && ::IsWindowVisible(windows.splash) ? windows.splash : nullptr;
-        return splash != nullptr || windows.main != nullptr;
+        return splash != nullptr || (windows.main && ::IsWindowVisible(windows.main));
     }));
+    // The main window may be built behind the start-up window meanwhile, but not shown.
     ASSERT_NE(splash, nullptr) << "the main window came before the start-up window";
-    EXPECT_EQ(WindowsOf(Pid()).main, nullptr);
     window = program->WaitForWindow(kMainWindowClass);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(splash); }));

@@ -89,3 +89,23 @@ TEST(MainLayout, TheListEndsAboveTheStatusBarWhateverTheFrame) {
         EXPECT_GT(layout.listHeight, 0);
     }
 }
+
+TEST(MainLayout, TheFilterRowTakesItsRoomFromTheTopOfTheList) {
+    for (const bool banner : {false, true}) {
+        MainLayoutInput input = DesignInput(banner);
+        const MainLayout closed = ComputeMainLayout(input);
+        input.filterHeight = 330;
+        const MainLayout open = ComputeMainLayout(input);
+        EXPECT_EQ(open.filterTop, closed.listTop) << banner;
+        EXPECT_EQ(open.listTop, closed.listTop + 330 + 60) << banner;
+        // The list's lower edge and its width stay where they were.
+        EXPECT_EQ(open.listTop + open.listHeight, closed.listTop + closed.listHeight) << banner;
+        EXPECT_EQ(open.listWidth, closed.listWidth);
+    }
+    // A window too small for both: the list shrinks to nothing, never below it.
+    MainLayoutInput tiny = DesignInput(false);
+    tiny.windowHeight = 2400;
+    tiny.clientHeight = 1700;
+    tiny.filterHeight = 330;
+    EXPECT_GE(ComputeMainLayout(tiny).listHeight, 0);
+}

@@ -25,3 +25,10 @@ TEST(StatusTotals, CountsWithTheUsersDigitGroups) {
         EXPECT_EQ(FormatListTotals(c.folders, c.hidden, c.thousands), c.expected) << c.expected;
     }
 }
+
+TEST(StatusTotals, SayHowManyTheFilterShowsOfAll) {
+    EXPECT_EQ(FormatFilteredTotals(12, 2006, 1434, ","),
+              "Filter: 12 of 2,006 folders, 1,434 hidden");
+    EXPECT_EQ(FormatFilteredTotals(0, 1, 0, ","), "Filter: 0 of 1 folder, 0 hidden");
+    EXPECT_EQ(FormatFilteredTotals(1500, 1500, 0, "."), "Filter: 1.500 of 1.500 folders, 0 hidden");
+}
