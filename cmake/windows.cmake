@@ -38,7 +38,7 @@ target_sources(murkwell_platform PRIVATE
     platform/window_win.cpp
 )
 target_link_libraries(murkwell_platform PUBLIC comctl32 version shlwapi shell32 ole32 oleaut32
-    uuid msimg32 gdi32)
+    uuid msimg32 gdi32 oleacc)
 target_sources(murkwell_vault PRIVATE
     vault/folder_disk_win.cpp
     vault/hidden_folder_walk_win.cpp
@@ -62,6 +62,7 @@ target_sources(murkwell_present PRIVATE
     present/skin_frame_win.cpp
     present/skin_label_win.cpp
     present/skin_menu_bar_win.cpp
+    present/menu_bar_accessible_win.cpp
     present/skin_win.cpp
     present/web_view_win.cpp
 )

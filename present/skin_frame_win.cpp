@@ -15,6 +15,7 @@
 #include "present/artwork_win.h"
 #include "present/control_colors_win.h"
 #include "present/menu_access_keys.h"
+#include "present/menu_bar_accessible_win.h"
 #include "present/skin_frame_layout.h"
 #include "present/skin_menu_bar_win.h"
 #include "present/skin_win.h"
@@ -311,6 +312,8 @@ void ShowSystemMenu(HWND window, const FrameState& state) {
 }
 
 void OpenMenuBar(HWND window, FrameState& state, int item, bool fromKeyboard) {
+    // Screen readers hear of the menu mode as they would of the system's menu bar.
+    ::NotifyWinEvent(EVENT_SYSTEM_MENUSTART, window, OBJID_MENU, CHILDID_SELF);
     TrackMenuBar(window, state.menu.Get(), MenuItemsOf(window, state), item, fromKeyboard,
                  [&](int open) {
                      if (open >= 0) {
@@ -319,6 +322,40 @@ void OpenMenuBar(HWND window, FrameState& state, int item, bool fromKeyboard) {
                      state.openMenuItem = open;
                      PaintFrame(window, state);
                  });
+    ::NotifyWinEvent(EVENT_SYSTEM_MENUEND, window, OBJID_MENU, CHILDID_SELF);
+}
+
+// What assistive technology reads of the bar (the window holds no menu the system could read).
+bool LookAtMenuBar(HWND window, SkinMenuBarView& view) {
+    FrameState* state = tFrames.Find(window);
+    if (!state || !state->menu) {
+        return false;
+    }
+    view.menu = state->menu.Get();
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    view.itemsOnScreen.clear();
+    for (const PixelRect& item : MenuItemsOf(window, *state)) {
+        view.itemsOnScreen.push_back({frame.left + item.left, frame.top + item.top,
+                                      frame.left + item.right, frame.top + item.bottom});
+    }
+    return true;
+}
+
+// Opened as by its access key (or, for the first, by F10), once the caller has returned: a
+// screen reader's request must not wait for the menu to close.
+void OpenMenuBarLater(HWND window, int item) {
+    const FrameState* state = tFrames.Find(window);
+    if (!state || !state->menu) {
+        return;
+    }
+    const std::wstring caption = MenuItemText(state->menu.Get(), item);
+    const auto marker = caption.find(L'&');
+    if (marker != std::wstring::npos && marker + 1 < caption.size()) {
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, caption[marker + 1]);
+    } else if (item == 0) {
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    }
 }
 
 bool SkinnedMenuOf(HWND root, HMENU& menu) {
@@ -570,6 +607,14 @@ LRESULT FrameMessage(HWND window,
                 if (item >= 0) {
                     return MAKELRESULT(item, MNC_EXECUTE);
                 }
+            }
+            break;
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_MENU && state.menu) {
+                IAccessible* bar = CreateMenuBarAccessible(window, LookAtMenuBar, OpenMenuBarLater);
+                const LRESULT result = ::LresultFromObject(IID_IAccessible, wParam, bar);
+                bar->Release();
+                return result;
             }
             break;
         case WM_GETMINMAXINFO:

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <sstream>
@@ -183,4 +184,31 @@ TEST_F(StartupSettingsTest, ThePasswordBoxIsNamedByItsLabel) {
     EXPECT_EQ(UnnamedControls(prompt.box, "the password prompt", &checked), "");
     EXPECT_EQ(checked, 3);  // the box, Ok and Cancel
     ::PostMessageW(prompt.box, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(MainWindowTest, TheMenuBarIsThereForAScreenReaderInAnotherProgram) {
+    Start();
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    IAccessible* bar = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_MENU), IID_IAccessible,
+                                           reinterpret_cast<void**>(&bar)),
+              S_OK);
+    ASSERT_NE(bar, nullptr);
+    long count = 0;
+    ASSERT_EQ(bar->get_accChildCount(&count), S_OK);
+    std::vector<std::wstring> names;
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        BSTR name = nullptr;
+        if (bar->get_accName(child, &name) == S_OK && name) {
+            names.emplace_back(name, ::SysStringLen(name));
+        }
+        ::SysFreeString(name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::wstring>{L"File", L"Action", L"Options", L"Help", L"About"}));
+    bar->Release();
+    ::CoUninitialize();
 }

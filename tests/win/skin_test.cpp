@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <string>
 #include <vector>
@@ -189,6 +190,96 @@ TEST(Skin, SkinFormGivesTheWindowTheSkinsFrameAndControls) {
     // The close button closes, through the system command, as the system's would.
     ::SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(::IsWindow(hwnd));
+}
+
+TEST(Skin, TheSkinnedMenuBarIsAMenuBarForAssistiveTechnology) {
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    const Skin skin(BuiltInSkinPalette());
+    gSkin = &skin;
+    const HMENU menu = ::CreateMenu();
+    for (const wchar_t* caption : {L"&File", L"&Action", L"A&bout"}) {
+        const HMENU popup = ::CreatePopupMenu();
+        ::AppendMenuW(popup, MF_STRING, 100, L"E&xit");
+        ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), caption);
+    }
+    TopWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE, menu);
+    const HWND hwnd = window.Get();
+    SkinForm(hwnd);
+    gSkin = nullptr;
+    ASSERT_EQ(::GetMenu(hwnd), nullptr);  // the system sees no menu of its own
+
+    IAccessible* bar = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_MENU), IID_IAccessible,
+                                           reinterpret_cast<void**>(&bar)),
+              S_OK);
+    ASSERT_NE(bar, nullptr);
+    const auto child = [](long id) {
+        VARIANT v{};
+        v.vt = VT_I4;
+        v.lVal = id;
+        return v;
+    };
+    const auto text = [](BSTR value) {
+        std::wstring read = value ? std::wstring(value, ::SysStringLen(value)) : L"";
+        ::SysFreeString(value);
+        return read;
+    };
+    long count = 0;
+    ASSERT_EQ(bar->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    VARIANT role{};
+    ASSERT_EQ(bar->get_accRole(child(CHILDID_SELF), &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_MENUBAR);
+
+    // Each item: named as shown (without the marker), a menu item, its Alt key, where it lies.
+    struct Item {
+        const wchar_t* name;
+        const wchar_t* shortcut;
+    };
+    const Item items[] = {{L"File", L"Alt+F"}, {L"Action", L"Alt+A"}, {L"About", L"Alt+B"}};
+    RECT frame{};
+    ::GetWindowRect(hwnd, &frame);
+    long previousRight = frame.left;
+    for (long id = 1; id <= 3; ++id) {
+        const Item& expected = items[id - 1];
+        BSTR name = nullptr;
+        ASSERT_EQ(bar->get_accName(child(id), &name), S_OK);
+        EXPECT_EQ(text(name), expected.name);
+        ASSERT_EQ(bar->get_accRole(child(id), &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_MENUITEM);
+        BSTR shortcut = nullptr;
+        ASSERT_EQ(bar->get_accKeyboardShortcut(child(id), &shortcut), S_OK);
+        EXPECT_EQ(text(shortcut), expected.shortcut);
+        long left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(bar->accLocation(&left, &top, &width, &height, child(id)), S_OK);
+        EXPECT_GE(left, previousRight) << expected.name;
+        EXPECT_GT(width, 0);
+        EXPECT_GT(top, frame.top);  // below the caption bar
+        EXPECT_LT(top + height, frame.bottom);
+        previousRight = left + width;
+        VARIANT hit{};
+        ASSERT_EQ(bar->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+        EXPECT_EQ(hit.lVal, id);
+    }
+    VARIANT next{};
+    ASSERT_EQ(bar->accNavigate(NAVDIR_NEXT, child(1), &next), S_OK);
+    EXPECT_EQ(next.lVal, 2);
+    EXPECT_EQ(bar->accNavigate(NAVDIR_NEXT, child(3), &next), S_FALSE);
+    BSTR none = nullptr;
+    EXPECT_EQ(bar->get_accName(child(9), &none), E_INVALIDARG);
+
+    // Its default action opens the item's menu as its access key does, after the call returns.
+    MSG stale;
+    while (::PeekMessageW(&stale, hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE)) {
+    }
+    ASSERT_EQ(bar->accDoDefaultAction(child(3)), S_OK);
+    MSG posted{};
+    ASSERT_TRUE(::PeekMessageW(&posted, hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE));
+    EXPECT_EQ(posted.wParam & 0xFFF0, static_cast<WPARAM>(SC_KEYMENU));
+    EXPECT_EQ(static_cast<wchar_t>(posted.lParam), L'b');
+
+    bar->Release();
+    ::CoUninitialize();
 }
 
 TEST(Skin, ColoursAreAskedForByNumber) {
