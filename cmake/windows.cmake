@@ -279,6 +279,17 @@ if(MURKWELL_TESTS)
         tests/win/stealth_platform_win_test.cpp
     )
 
+    # The program under a high-contrast theme Wine cannot switch on, for the README's
+    # screenshot (docs/); built beside the tests, never shipped.
+    add_executable(high_contrast_program WIN32
+        tests/shots/high_contrast_program.cpp
+        resources/murkwell.rc
+    )
+    add_dependencies(high_contrast_program program_icon)
+    target_link_options(high_contrast_program PRIVATE -municode)
+    target_link_libraries(high_contrast_program PRIVATE murkwell_shell)
+    target_include_directories(high_contrast_program PRIVATE ${CMAKE_SOURCE_DIR})
+
     # A link loop for the search for hidden folders, made in the run's prefix before the
     # end-to-end tests.
     add_test(NAME Prepare.LinkLoop COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/make_link_loop.sh)

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/callback_guard_win.h"
@@ -14,7 +15,17 @@ namespace {
 
 bool gHighContrast = false;
 
+bool SystemHighContrast() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof(contrast);
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+HighContrastReader gReader = SystemHighContrast;
+
 LRESULT CALLBACK ContrastHeaderProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+LRESULT CALLBACK ContrastStatusBarProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
 BOOL CALLBACK CollectTopWindow(HWND window, LPARAM list) {
     return GuardCallback(
@@ -26,7 +37,8 @@ BOOL CALLBACK CollectTopWindow(HWND window, LPARAM list) {
         [&] { return FALSE; });
 }
 
-constexpr UINT_PTR kContrastHeaderId = 0x48434844;  // "HCHD"
+constexpr UINT_PTR kContrastHeaderId = 0x48434844;     // "HCHD"
+constexpr UINT_PTR kContrastStatusBarId = 0x48435342;  // "HCSB"
 
 // Under high contrast the header is drawn here in the system's colours: its visual style would
 // draw a light header with the theme's white text on it.
@@ -110,6 +122,83 @@ LRESULT CALLBACK ContrastHeaderProc(HWND header,
                              wParam, lParam, id, data);
 }
 
+// The status bar likewise: its visual style would keep a light bar under the theme's white text.
+void PaintContrastStatusBar(HWND bar, HDC dc) {
+    RECT client{};
+    ::GetClientRect(bar, &client);
+    ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+    const HBRUSH line = ::GetSysColorBrush(COLOR_BTNTEXT);
+    RECT top{client.left, client.top, client.right, client.top + 1};
+    ::FillRect(dc, &top, line);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(bar, WM_GETFONT, 0, 0));
+    const HGDIOBJ oldFont = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+    const int parts = static_cast<int>(::SendMessageW(bar, SB_GETPARTS, 0, 0));
+    for (int i = 0; i < parts; ++i) {
+        RECT part{};
+        ::SendMessageW(bar, SB_GETRECT, i, reinterpret_cast<LPARAM>(&part));
+        const auto length = LOWORD(::SendMessageW(bar, SB_GETTEXTLENGTHW, i, 0));
+        std::wstring text(length + 1u, L'\0');
+        ::SendMessageW(bar, SB_GETTEXTW, i, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(length);
+        if (i + 1 < parts) {
+            RECT divider{part.right - 1, part.top + 2, part.right, part.bottom - 2};
+            ::FillRect(dc, &divider, line);
+        }
+        ::InflateRect(&part, -4, 0);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &part,
+                    DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    if (::GetWindowLongW(bar, GWL_STYLE) & SBARS_SIZEGRIP) {
+        const int size = ::GetSystemMetrics(SM_CXVSCROLL);
+        RECT grip{client.right - size, client.bottom - size, client.right, client.bottom};
+        ::DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    }
+    ::SelectObject(dc, oldFont);
+}
+
+LRESULT ContrastStatusBarMessage(HWND bar,
+                                 UINT message,
+                                 WPARAM wParam,
+                                 LPARAM lParam,
+                                 UINT_PTR,
+                                 DWORD_PTR) {
+    if (HighContrastOn() && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
+        PAINTSTRUCT paint{};
+        const HDC dc =
+            message == WM_PAINT ? ::BeginPaint(bar, &paint) : reinterpret_cast<HDC>(wParam);
+        PaintContrastStatusBar(bar, dc);
+        if (message == WM_PAINT) {
+            ::EndPaint(bar, &paint);
+        }
+        return 0;
+    }
+    if (HighContrastOn() && message == WM_ERASEBKGND) {
+        return 1;
+    }
+    if (HighContrastOn() && message == SB_SETTEXTW) {
+        // The bar repaints only the part it thinks changed, and not through WM_PAINT alone.
+        const LRESULT result = ::DefSubclassProc(bar, message, wParam, lParam);
+        ::InvalidateRect(bar, nullptr, TRUE);
+        return result;
+    }
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(bar, ContrastStatusBarProc, kContrastStatusBarId);
+    }
+    return ::DefSubclassProc(bar, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ContrastStatusBarProc(HWND bar,
+                                       UINT message,
+                                       WPARAM wParam,
+                                       LPARAM lParam,
+                                       UINT_PTR id,
+                                       DWORD_PTR data) {
+    return GuardSubclassProc("the high-contrast status bar", ContrastStatusBarMessage, bar, message,
+                             wParam, lParam, id, data);
+}
+
 }  // namespace
 
 bool HighContrastOn() {
@@ -120,14 +209,20 @@ void NoteHighContrast(bool on) {
     gHighContrast = on;
 }
 
+void ReadHighContrastWith(HighContrastReader reader) {
+    gReader = reader ? reader : SystemHighContrast;
+}
+
 bool RefreshHighContrast() {
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof(contrast);
-    const bool on = ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
-                    (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    const bool on = gReader();
     const bool changed = on != gHighContrast;
     NoteHighContrast(on);
     return changed;
+}
+
+void FollowContrastInStatusBar(HWND statusBar) {
+    ::SetWindowSubclass(statusBar, ContrastStatusBarProc, kContrastStatusBarId, 0);
+    ::InvalidateRect(statusBar, nullptr, TRUE);
 }
 
 void FollowContrast(HWND listView) {
@@ -152,6 +247,8 @@ void RecolourForContrast() {
         for (const HWND control : ControlsOf(window)) {
             if (KindOfControl(control) == ControlKind::ListView) {
                 FollowContrast(control);
+            } else if (KindOfControl(control) == ControlKind::StatusBar) {
+                FollowContrastInStatusBar(control);
             }
         }
         ::RedrawWindow(window, nullptr, nullptr,

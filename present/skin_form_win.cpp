@@ -49,6 +49,8 @@ void SkinForm(HWND window) {
     for (const HWND control : ControlsOf(window)) {
         if (KindOfControl(control) == ControlKind::ListView) {
             FollowContrast(control);
+        } else if (KindOfControl(control) == ControlKind::StatusBar) {
+            FollowContrastInStatusBar(control);
         }
     }
     ApplySkin(window, *gSkin);

@@ -66,6 +66,19 @@ COLORREF CommonColourIn(const RECT& rect) {
     return common;
 }
 
+// Whether some of the rectangle's pixels (a word's ink, say) are in `colour`.
+bool HasColourIn(const RECT& rect, COLORREF colour) {
+    const HDC screen = ::GetDC(nullptr);
+    int seen = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            seen += (::GetPixel(screen, x, y) & 0xFFFFFF) == colour;
+        }
+    }
+    ::ReleaseDC(nullptr, screen);
+    return seen >= 10;
+}
+
 RECT ScreenRectOf(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);
@@ -92,6 +105,9 @@ TEST(HighContrast, TheSkinStepsAsideForTheSystemColoursAndComesBack) {
     row.mask = LVIF_TEXT;
     row.pszText = const_cast<wchar_t*>(L"C:\\Diary");
     ListView_InsertItem(list, &row);
+    const HWND status =
+        Child(hwnd, STATUSCLASSNAMEW, L"", WS_VISIBLE | SBARS_SIZEGRIP, 3, {0, 0, 0, 0});
+    ::SendMessageW(status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L"2 folders, 1 hidden"));
 
     const HighContrastPalette palette;
     NoteHighContrast(true);
@@ -123,10 +139,13 @@ TEST(HighContrast, TheSkinStepsAsideForTheSystemColoursAndComesBack) {
         {"list header", ScreenRectOf(header), COLOR_BTNFACE},
         {"button", buttonInside, COLOR_BTNFACE},
         {"caption bar", caption, COLOR_ACTIVECAPTION},
+        {"status bar", ScreenRectOf(status), COLOR_BTNFACE},
     };
     for (const auto& place : places) {
         EXPECT_EQ(CommonColourIn(place.area), ::GetSysColor(place.systemColour)) << place.name;
     }
+    // The status bar's words are there, in the theme's text colour.
+    EXPECT_TRUE(HasColourIn(ScreenRectOf(status), ::GetSysColor(COLOR_BTNTEXT)));
 
     // Switched off: the skin's own colours come back without a new window.
     NoteHighContrast(false);
