@@ -63,6 +63,7 @@ target_sources(murkwell_present PRIVATE
     present/skin_label_win.cpp
     present/skin_menu_bar_win.cpp
     present/menu_bar_accessible_win.cpp
+    present/menu_key_hints_win.cpp
     present/skin_win.cpp
     present/web_view_win.cpp
 )

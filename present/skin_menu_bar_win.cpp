@@ -88,9 +88,16 @@ LRESULT CALLBACK AccessKeyHookProc(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 std::wstring MenuItemText(HMENU menu, int index) {
-    wchar_t text[128] = {};
-    ::GetMenuStringW(menu, static_cast<UINT>(index), text, static_cast<int>(std::size(text)),
-                     MF_BYPOSITION);
+    // Asked for the string itself: an item its window draws keeps its caption there too.
+    wchar_t text[256] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = static_cast<UINT>(std::size(text));
+    if (!::GetMenuItemInfoW(menu, static_cast<UINT>(index), TRUE, &info)) {
+        return {};
+    }
     return text;
 }
 

@@ -123,6 +123,16 @@ static_assert(IDM_ADD_FOLDER > 0 && IDM_REMOVE_SELECTED > 0 && IDM_REMOVE_ALL > 
               "every named command is on its menu");
 static_assert(IDM_FILE_FIND == MenuItemId(IDM_FILE_ITEM, kFileItems, "Find &Hidden Folders..."));
 
+// Keys the window answers to that the specified captions do not name: shown beside the item,
+// the caption left as it is.
+struct MenuKeyHint {
+    int id;
+    std::string_view hint;
+};
+inline constexpr MenuKeyHint kKeyHints[] = {{IDM_REMOVE_SELECTED, "Del"},
+                                            {IDM_SELECT_ALL, "Ctrl+A"},
+                                            {IDM_VIEW_HELP, "F1"}};
+
 // Which of the two repair items the right-click menu offers. An entry marked "Hidden" can be
 // repaired to "Visible" and the other way round; any other status word leaves the choice as it
 // was. Before the first right-click only the "Visible" repair is offered.

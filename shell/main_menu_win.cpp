@@ -1,6 +1,7 @@
 #include "shell/main_menu_win.h"
 
 #include "platform/text_win.h"
+#include "present/menu_key_hints_win.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ HMENU CreateMainMenu() {
         }
         ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
                       Widen(menu.caption).c_str());
+        for (const MenuKeyHint& hint : kKeyHints) {
+            ShowKeyHint(popup, static_cast<UINT>(hint.id), Widen(hint.hint));
+        }
     }
     return bar;
 }

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/unique_resource_win.h"
 #include "present/high_contrast_win.h"
+#include "present/menu_key_hints_win.h"
 #include "present/product_info_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_label_win.h"
@@ -848,9 +849,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
+        case WM_MEASUREITEM:
+            if (MeasureKeyHintItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam), Dpi())) {
+                return TRUE;
+            }
+            break;
         case WM_DRAWITEM:
             if (m_controls.DrawBanner(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
-                                      Widen(m_productInfo.productName), Dpi())) {
+                                      Widen(m_productInfo.productName), Dpi()) ||
+                DrawKeyHintItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Dpi())) {
                 return TRUE;
             }
             break;

@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "present/menu_key_hints_win.h"
 #include "shell/main_menu_win.h"
 
 namespace {
@@ -49,6 +51,75 @@ TEST(MainMenu, CaptionsAndOrder) {
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 5), static_cast<UINT>(IDM_FILE_FIND));
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 7), static_cast<UINT>(IDM_FILE_ITEM + 4));
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 1), 7), static_cast<UINT>(IDM_ACTION_ITEM + 7));
+    ::DestroyMenu(bar);
+}
+
+TEST(MainMenu, KeysTheCaptionsDoNotNameAreDrawnBesideThem) {
+    const HMENU bar = CreateMainMenu();
+    const auto itemInfo = [&](int id) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_DATA | MIIM_ID;
+        ::GetMenuItemInfoW(bar, static_cast<UINT>(id), FALSE, &info);
+        return info;
+    };
+    EXPECT_FALSE(itemInfo(IDM_DESELECT_ALL).fType & MFT_OWNERDRAW);  // no key: the system's
+    for (const MenuKeyHint& hint : kKeyHints) {
+        const MENUITEMINFOW info = itemInfo(hint.id);
+        ASSERT_TRUE(info.fType & MFT_OWNERDRAW) << hint.hint;
+        MEASUREITEMSTRUCT measure{};
+        measure.CtlType = ODT_MENU;
+        measure.itemID = info.wID;
+        measure.itemData = info.dwItemData;
+        ASSERT_TRUE(MeasureKeyHintItem(measure, 96)) << hint.hint;
+
+        // Drawn into a bitmap: the caption's ink at the left, the key's at the right, apart.
+        const HDC screen = ::GetDC(nullptr);
+        const HDC dc = ::CreateCompatibleDC(screen);
+        const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, static_cast<int>(measure.itemWidth),
+                                                        static_cast<int>(measure.itemHeight));
+        ::ReleaseDC(nullptr, screen);
+        const HGDIOBJ old = ::SelectObject(dc, bitmap);
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_MENU;
+        draw.itemID = info.wID;
+        draw.itemData = info.dwItemData;
+        draw.hDC = dc;
+        draw.rcItem = {0, 0, static_cast<LONG>(measure.itemWidth),
+                       static_cast<LONG>(measure.itemHeight)};
+        ASSERT_TRUE(DrawKeyHintItem(draw, 96));
+        std::vector<bool> inkInColumn(measure.itemWidth, false);
+        for (int x = 0; x < static_cast<int>(measure.itemWidth); ++x) {
+            for (int y = 0; y < static_cast<int>(measure.itemHeight); ++y) {
+                if (::GetPixel(dc, x, y) != ::GetSysColor(COLOR_MENU)) {
+                    inkInColumn[static_cast<std::size_t>(x)] = true;
+                }
+            }
+        }
+        ::SelectObject(dc, old);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(dc);
+        // Columns of ink, then a gap wider than a letter's, then the key's ink.
+        int runs = 0;
+        int widestGap = 0;
+        int gap = 0;
+        for (std::size_t x = 1; x < inkInColumn.size(); ++x) {
+            if (inkInColumn[x] && !inkInColumn[x - 1]) {
+                ++runs;
+                if (runs > 1) {
+                    widestGap = std::max(widestGap, gap);
+                }
+            }
+            gap = inkInColumn[x] ? 0 : gap + 1;
+        }
+        EXPECT_GE(runs, 2) << hint.hint;
+        EXPECT_GE(widestGap, 20) << hint.hint;
+        EXPECT_TRUE(inkInColumn[inkInColumn.size() - 20]) << hint.hint << ": no key at the right";
+    }
+    MEASUREITEMSTRUCT foreign{};
+    foreign.CtlType = ODT_MENU;
+    foreign.itemData = 12345;
+    EXPECT_FALSE(MeasureKeyHintItem(foreign, 96));  // another owner-drawn item: not ours
     ::DestroyMenu(bar);
 }
 
