@@ -329,3 +329,83 @@ TEST_F(KeyboardTest, TabWalksTheListAndTheButtonsAndBack) {
     EXPECT_EQ(visited, expected);
     EXPECT_EQ(press(L"key shift+Tab"), ChildById(window, IDC_CMD_WEBSITE));
 }
+
+TEST_F(KeyboardTest, AWalkWithKeysAloneThroughEveryCommandAndBack) {
+    scratch.MakeFolder(L"Diary");
+    PrepareList({});
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == list; }));
+    const auto press = [&](const wchar_t* keys, HWND expectedFocus) {
+        XdoTool(keys);
+        return WaitUntil([&] { return FocusOf(window) == expectedFocus; });
+    };
+    const HWND add = ChildById(window, IDC_CMD_ADD);
+
+    // Add: the button by Tab, the folder dialog typed into; the focus comes back to Add.
+    ASSERT_TRUE(press(L"key Tab", add));
+    XdoTool(L"key Return");
+    const SeenBox picker = WaitForDialog(Pid());
+    ASSERT_EQ(picker.title, L"Select Folder");
+    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == picker.box; }));
+    XdoTool(L"type --delay 5 \"" + scratch.PathOf(L"Diary") + L"\"");
+    XdoTool(L"key Return");
+    ASSERT_TRUE(WaitForStatus(L"Added: " + scratch.PathOf(L"Diary")));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == add; }));
+
+    // Tick it in the list, then Hide and Show from their buttons.
+    ASSERT_TRUE(press(L"key shift+Tab", list));
+    XdoTool(L"key Down space");
+    ASSERT_TRUE(WaitUntil([&] { return ReadRows(list)[0].checked; }));
+    ASSERT_TRUE(press(L"key Tab Tab Tab", ChildById(window, IDC_CMD_HIDE)));
+    XdoTool(L"key Return");
+    ASSERT_TRUE(WaitForStatus(L"Made 1 folders Hidden"));
+    EXPECT_TRUE(scratch.Exists(L"DiaryHIDDEN123456"));
+    ASSERT_TRUE(press(L"key Tab", ChildById(window, IDC_CMD_SHOW)));
+    XdoTool(L"key Return");
+    ASSERT_TRUE(WaitForStatus(L"Made 1 folders Visible"));
+    EXPECT_TRUE(scratch.Exists(L"Diary"));
+
+    // Remove with Delete in the list, answered with Enter; Ctrl+Z puts it back.
+    ASSERT_TRUE(press(L"key shift+Tab shift+Tab shift+Tab shift+Tab", list));
+    XdoTool(L"key Delete");
+    const SeenBox question = WaitForDialog(Pid());
+    ASSERT_EQ(question.title, L"Really Delete?");
+    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == question.box; }));
+    XdoTool(L"key Return");
+    // The list emptied: the status bar keeps its last words, as a Remove that empties it does.
+    ASSERT_TRUE(WaitUntil([&] { return ReadRows(list).empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == list; }));
+    XdoTool(L"key ctrl+z");
+    ASSERT_TRUE(WaitForStatus(L"Put back 1 folders"));
+
+    // The row menu opens and closes.
+    XdoTool(L"key Down shift+F10");
+    ::Sleep(300);
+    XdoTool(L"key Escape");
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == list; }));
+
+    // Options, About and Find from the menu bar's keys; Esc closes each, the list has the keys.
+    struct Opened {
+        const wchar_t* keys;
+        const wchar_t* title;
+    };
+    for (const Opened& opened : {Opened{L"key alt+o Return", L"Options"},
+                                 Opened{L"key alt+f h", L"Find Hidden Folders"}}) {
+        XdoTool(opened.keys);
+        const SeenBox dialog = WaitForDialog(Pid());
+        ASSERT_EQ(dialog.title, opened.title);
+        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == dialog.box; }));
+        XdoTool(L"key Escape");
+        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog.box); })) << opened.title;
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(window) == list; })) << opened.title;
+    }
+    XdoTool(L"key alt+b Return");
+    HWND about = nullptr;
+    ASSERT_TRUE(
+        WaitUntil([&] { return (about = FindVisibleWindow(Pid(), L"MurkwellAbout")) != nullptr; }));
+    XdoTool(L"key Escape");
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(about); }));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(window) == list; }));
+    EXPECT_EQ(ReadRows(list),
+              (std::vector<RemoteRow>{{scratch.PathOf(L"Diary"), L"Visible", true}}));
+}
