@@ -37,6 +37,7 @@ if(MURKWELL_TESTS)
         tests/unit/shell/startup_pause_test.cpp
         tests/unit/shell/window_geometry_test.cpp
         tests/unit/vault/disk_check_test.cpp
+        tests/unit/vault/exposure_check_test.cpp
         tests/unit/vault/folder_hider_test.cpp
         tests/unit/vault/hidden_folder_scan_test.cpp
         tests/unit/vault/list_commands_test.cpp

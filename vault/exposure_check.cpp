@@ -1,0 +1,288 @@
+#include "vault/exposure_check.h"
+
+#include <cstdint>
+
+#include "vault/folder_entry.h"
+
+namespace {
+
+char Folded(char c) {
+    if (c == '/') {
+        return '\\';
+    }
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string_view WithoutClosingSeparators(std::string_view path) {
+    // "C:\" keeps its separator: without it, it would name the current folder of drive C.
+    while (path.size() > 3 && (path.back() == '\\' || path.back() == '/')) {
+        path.remove_suffix(1);
+    }
+    return path;
+}
+
+std::string ProviderOr(const std::string& provider, std::string_view fallback) {
+    return provider.empty() ? std::string(fallback) : provider;
+}
+
+bool IsFatFamily(std::string_view fileSystem) {
+    std::string upper;
+    for (const char c : fileSystem) {
+        upper.push_back(Folded(c));
+    }
+    return upper == "FAT" || upper == "FAT12" || upper == "FAT16" || upper == "FAT32" ||
+           upper == "EXFAT";
+}
+
+// A JSON string's value from its opening quote at `at`; `at` is left after its closing quote.
+// Nothing for a string that does not end or holds a broken escape.
+std::optional<std::string> ReadJsonString(std::string_view json, std::size_t& at) {
+    if (at >= json.size() || json[at] != '"') {
+        return std::nullopt;
+    }
+    std::string value;
+    const auto appendUtf8 = [&](std::uint32_t code) {
+        if (code < 0x80) {
+            value.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            value.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            value.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            value.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            value.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            value.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            value.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            value.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            value.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            value.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    };
+    const auto hex4 = [&](std::size_t from) -> std::optional<std::uint32_t> {
+        if (from + 4 > json.size()) {
+            return std::nullopt;
+        }
+        std::uint32_t code = 0;
+        for (std::size_t i = from; i < from + 4; ++i) {
+            const char c = json[i];
+            code <<= 4;
+            if (c >= '0' && c <= '9') {
+                code |= static_cast<std::uint32_t>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                code |= static_cast<std::uint32_t>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                code |= static_cast<std::uint32_t>(c - 'A' + 10);
+            } else {
+                return std::nullopt;
+            }
+        }
+        return code;
+    };
+    for (std::size_t i = at + 1; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            at = i + 1;
+            return value;
+        }
+        if (c != '\\') {
+            value.push_back(c);
+            continue;
+        }
+        if (++i >= json.size()) {
+            return std::nullopt;
+        }
+        switch (json[i]) {
+            case '"':
+            case '\\':
+            case '/':
+                value.push_back(json[i]);
+                break;
+            case 'b':
+                value.push_back('\b');
+                break;
+            case 'f':
+                value.push_back('\f');
+                break;
+            case 'n':
+                value.push_back('\n');
+                break;
+            case 'r':
+                value.push_back('\r');
+                break;
+            case 't':
+                value.push_back('\t');
+                break;
+            case 'u': {
+                auto code = hex4(i + 1);
+                if (!code) {
+                    return std::nullopt;
+                }
+                i += 4;
+                if (*code >= 0xD800 && *code < 0xDC00 && i + 6 < json.size() &&
+                    json[i + 1] == '\\' && json[i + 2] == 'u') {
+                    if (const auto low = hex4(i + 3); low && *low >= 0xDC00 && *low < 0xE000) {
+                        code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+                        i += 6;
+                    }
+                }
+                appendUtf8(*code);
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool PathIsWithin(std::string_view path, std::string_view root) {
+    path = WithoutClosingSeparators(path);
+    root = WithoutClosingSeparators(root);
+    if (root.empty() || path.size() < root.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        if (Folded(path[i]) != Folded(root[i])) {
+            return false;
+        }
+    }
+    return path.size() == root.size() || Folded(path[root.size()]) == '\\' ||
+           Folded(root.back()) == '\\';
+}
+
+std::optional<SyncRoot> SyncRootHolding(std::string_view path, const std::vector<SyncRoot>& roots) {
+    const SyncRoot* innermost = nullptr;
+    for (const SyncRoot& root : roots) {
+        if (PathIsWithin(path, root.path) &&
+            (!innermost || WithoutClosingSeparators(root.path).size() >
+                               WithoutClosingSeparators(innermost->path).size())) {
+            innermost = &root;
+        }
+    }
+    if (!innermost) {
+        return std::nullopt;
+    }
+    return *innermost;
+}
+
+bool ExplorerShowsHiddenFolders(const ExplorerView& view) {
+    return view.showHidden && view.showProtected;
+}
+
+std::vector<Exposure> ExposuresOf(std::string_view path,
+                                  const std::vector<SyncRoot>& syncRoots,
+                                  const DriveFacts& drive,
+                                  const std::vector<RecentShortcut>& recent) {
+    std::vector<Exposure> found;
+    const std::string folder(path);
+    if (const auto root = SyncRootHolding(path, syncRoots)) {
+        found.push_back({ExposureKind::SyncedFolder, folder, root->provider, {}});
+    }
+    if (drive.kind == DriveKind::Network) {
+        found.push_back({ExposureKind::NetworkDrive, folder, {}, {}});
+    } else if (drive.kind == DriveKind::Removable || IsFatFamily(drive.fileSystem)) {
+        found.push_back({ExposureKind::RemovableDrive, folder, {}, {}});
+    }
+    Exposure shortcuts{ExposureKind::RecentItems, folder, {}, {}};
+    for (const RecentShortcut& shortcut : recent) {
+        if (!shortcut.target.empty() && PathIsWithin(shortcut.target, path)) {
+            shortcuts.shortcuts.push_back(shortcut.file);
+        }
+    }
+    if (!shortcuts.shortcuts.empty()) {
+        found.push_back(std::move(shortcuts));
+    }
+    return found;
+}
+
+std::string FindingLine(const Exposure& exposure) {
+    switch (exposure.kind) {
+        case ExposureKind::ExplorerShowsProtected:
+            return "Explorer shows protected operating system files: every hidden folder shows "
+                   "there, greyed, under its hidden name.";
+        case ExposureKind::SyncedFolder: {
+            const std::string provider = ProviderOr(exposure.provider, "cloud");
+            return exposure.folder + " is in your " + provider +
+                   " folder: hiding it renames it on all your devices and on the " +
+                   ProviderOr(exposure.provider, "service's") +
+                   " web site, where it stays visible.";
+        }
+        case ExposureKind::RemovableDrive:
+            return exposure.folder +
+                   " is on a removable drive: another computer, or another operating system, "
+                   "shows hidden folders.";
+        case ExposureKind::NetworkDrive:
+            return exposure.folder +
+                   " is on a network drive: other computers show hidden folders, and the share "
+                   "may not keep the hidden mark at all.";
+        case ExposureKind::RecentItems: {
+            const std::size_t count = exposure.shortcuts.size();
+            return exposure.folder + ": " + std::to_string(count) +
+                   (count == 1 ? " recent item points" : " recent items point") +
+                   " into it, named after the files opened from it.";
+        }
+    }
+    return {};
+}
+
+std::string FindingExplanation(const Exposure& exposure) {
+    std::string fix;
+    switch (exposure.kind) {
+        case ExposureKind::ExplorerShowsProtected:
+            fix =
+                "To change it, open Folder Options in Explorer, and on the View tab tick "
+                "\"Hide protected operating system files\".";
+            break;
+        case ExposureKind::SyncedFolder:
+            fix = "Move the folder out of the " + ProviderOr(exposure.provider, "synced") +
+                  " folder before you hide it.";
+            break;
+        case ExposureKind::RemovableDrive:
+        case ExposureKind::NetworkDrive:
+            fix = "Keep the folder on a drive of this computer if others must not see it.";
+            break;
+        case ExposureKind::RecentItems:
+            fix =
+                "Remove the shortcuts (they go to the Recycle Bin), and clear Quick Access "
+                "history in Explorer's Folder Options.";
+            break;
+    }
+    return FindingLine(exposure) + "\r\n" + fix;
+}
+
+std::vector<SyncRoot> DropboxRootsFromInfo(std::string_view json) {
+    // Every "path" key with a text value, whichever account it belongs to; nothing else is
+    // taken from the file.
+    std::vector<SyncRoot> roots;
+    std::size_t at = 0;
+    while (at < json.size()) {
+        if (json[at] != '"') {
+            ++at;
+            continue;
+        }
+        const auto key = ReadJsonString(json, at);
+        if (!key) {
+            break;
+        }
+        std::size_t next = at;
+        while (next < json.size() && (json[next] == ' ' || json[next] == '\t' ||
+                                      json[next] == '\r' || json[next] == '\n')) {
+            ++next;
+        }
+        if (*key != "path" || next >= json.size() || json[next] != ':') {
+            continue;
+        }
+        ++next;
+        while (next < json.size() && (json[next] == ' ' || json[next] == '\t' ||
+                                      json[next] == '\r' || json[next] == '\n')) {
+            ++next;
+        }
+        at = next;
+        if (const auto value = ReadJsonString(json, at); value && IsFullPath(*value)) {
+            roots.push_back({*value, "Dropbox"});
+        }
+    }
+    return roots;
+}

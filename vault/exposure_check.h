@@ -1,0 +1,81 @@
+#pragma once
+// Where a hidden folder can still be seen. Hiding renames a folder and sets hidden + system,
+// which keeps it out of Explorer's usual view; it does not keep it from a synced cloud folder's
+// other devices and web site, from another computer reading a removable or network drive, from
+// Explorer set to show protected system files, nor from the shortcuts that Recent items keep to
+// files opened from it. What the system says is gathered by the Windows side; this part decides.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A folder a cloud service keeps in step with its servers, and the service's name when known
+// ("OneDrive", "Dropbox"...). Paths are UTF-8.
+struct SyncRoot {
+    std::string path;
+    std::string provider;
+};
+
+enum class DriveKind { Fixed, Removable, Network, Unknown };
+
+// What the system says of the drive a folder is on.
+struct DriveFacts {
+    DriveKind kind = DriveKind::Unknown;
+    std::string fileSystem;  // "NTFS", "FAT32", "exFAT"...; empty when it could not be read
+};
+
+// Explorer's view settings (HKCU\...\Explorer\Advanced).
+struct ExplorerView {
+    bool showHidden = false;     // "Hidden" = 1
+    bool showProtected = false;  // "ShowSuperHidden" = 1
+};
+
+// A shortcut among the Recent items, by the file it is and the target it points to.
+struct RecentShortcut {
+    std::string file;    // the .lnk file itself
+    std::string target;  // where it points, as read from it; empty when it could not be read
+};
+
+enum class ExposureKind {
+    ExplorerShowsProtected,  // every hidden folder shows, greyed, under its hidden name
+    SyncedFolder,            // renamed on every synced device and on the service's web site
+    RemovableDrive,          // another computer or system shows hidden folders
+    NetworkDrive,            // ... and a share may not keep the attributes at all
+    RecentItems,             // shortcuts to files in it, named after them, with their old paths
+};
+
+struct Exposure {
+    ExposureKind kind;
+    std::string folder;                  // the listed folder it is about; empty for the setting
+    std::string provider;                // SyncedFolder: the service's name, when known
+    std::vector<std::string> shortcuts;  // RecentItems: the .lnk files that point into it
+};
+
+// Whether `path` is `root` or lies inside it, as the disk compares names: letter case does not
+// matter, "\" and "/" are one, a closing separator is no part of a name. "C:\Photos 2" does not
+// lie in "C:\Photos".
+bool PathIsWithin(std::string_view path, std::string_view root);
+
+// The sync root `path` lies in (the innermost, when they nest); none when it lies in none.
+std::optional<SyncRoot> SyncRootHolding(std::string_view path, const std::vector<SyncRoot>& roots);
+
+// Whether Explorer shows hidden folders that also carry the system mark: both settings on.
+bool ExplorerShowsHiddenFolders(const ExplorerView& view);
+
+// What makes the folder at `path` (as listed, not its hidden name) visible somewhere, by the
+// facts given. Shortcuts whose target could not be read are left out: never acted on.
+std::vector<Exposure> ExposuresOf(std::string_view path,
+                                  const std::vector<SyncRoot>& syncRoots,
+                                  const DriveFacts& drive,
+                                  const std::vector<RecentShortcut>& recent);
+
+// What a finding means and what the user can do, in the program's words: one line for a
+// console, and the explanation with its fix for the window.
+std::string FindingLine(const Exposure& exposure);
+std::string FindingExplanation(const Exposure& exposure);
+
+// The sync roots Dropbox names in its info.json ({"personal": {"path": ...}, "business": ...}):
+// read as untrusted text; anything unexpected gives no root, never a failure.
+std::vector<SyncRoot> DropboxRootsFromInfo(std::string_view json);
