@@ -41,6 +41,7 @@ target_link_libraries(murkwell_platform PUBLIC comctl32 version shlwapi shell32 
     uuid msimg32 gdi32 oleacc)
 target_sources(murkwell_vault PRIVATE
     vault/folder_disk_win.cpp
+    vault/exposure_probe_win.cpp
     vault/hidden_folder_walk_win.cpp
     vault/list_storage_win.cpp
     vault/redirected_path_win.cpp
@@ -234,6 +235,7 @@ if(MURKWELL_TESTS)
         tests/win/file_exists_test.cpp
         tests/win/list_storage_test.cpp
         tests/win/folder_disk_win_test.cpp
+        tests/win/exposure_probe_test.cpp
         tests/win/password_hasher_win_test.cpp
         tests/win/interrupted_save_test.cpp
         tests/win/main_menu_test.cpp

@@ -1,0 +1,126 @@
+// What the system says of where a hidden folder can still be seen, from a registry key, the
+// environment and a Recent folder of the test's own.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/com_ptr_win.h"
+#include "platform/text_win.h"
+#include "tests/win/test_folder.h"
+#include "vault/exposure_probe_win.h"
+
+namespace {
+
+const std::wstring kTestKey =
+    L"Software\\MurkwellTests\\ExposureProbe" + std::to_wstring(::GetCurrentProcessId());
+
+void SetRegistryText(const std::wstring& key, const wchar_t* name, const std::wstring& text) {
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name, REG_SZ, text.c_str(),
+                      static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+void SetRegistryOne(const std::wstring& key, const wchar_t* name) {
+    const DWORD one = 1;
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name, REG_DWORD, &one, sizeof(one));
+}
+
+// A shortcut to `target` saved at `file`, as the shell makes them.
+void MakeShortcut(const std::wstring& file, const std::wstring& target) {
+    ComPtr<IShellLinkW> link;
+    ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                             IID_IShellLinkW, link.PutVoid())));
+    ASSERT_TRUE(SUCCEEDED(link->SetPath(target.c_str())));
+    ComPtr<IPersistFile> saved;
+    ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, saved.PutVoid())));
+    ASSERT_TRUE(SUCCEEDED(saved->Save(file.c_str(), TRUE)));
+}
+
+class ExposureProbeTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr))); }
+    void TearDown() override {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, kTestKey.c_str());
+        ::SetEnvironmentVariableW(L"OneDrive", nullptr);
+        ::CoUninitialize();
+    }
+
+    ExposureProbe::Places TestPlaces() const {
+        ExposureProbe::Places places;
+        places.syncRootsRoot = HKEY_CURRENT_USER;
+        places.syncRootsKey = kTestKey + L"\\SyncRootManager";
+        places.explorerRoot = HKEY_CURRENT_USER;
+        places.explorerKey = kTestKey + L"\\Advanced";
+        places.recentFolder = scratch.PathOf(L"Recent");
+        places.askTheSystem = false;
+        return places;
+    }
+
+    std::vector<ExposureKind> KindsFor(ExposureProbe& probe, const std::wstring& name) {
+        std::vector<ExposureKind> kinds;
+        for (const Exposure& exposure : probe.Check(scratch.Utf8PathOf(name))) {
+            kinds.push_back(exposure.kind);
+        }
+        return kinds;
+    }
+
+    TestFolder scratch;
+};
+
+}  // namespace
+
+TEST_F(ExposureProbeTest, SyncRootsComeFromTheRegistryTheEnvironmentAndAreNamed) {
+    SetRegistryText(kTestKey + L"\\SyncRootManager\\Contoso!S-1-5-21-1!Personal\\UserSyncRoots",
+                    L"S-1-5-21-1", scratch.PathOf(L"Contoso"));
+    // A provider key without user roots, and a root that is not text: skipped.
+    SetRegistryText(kTestKey + L"\\SyncRootManager\\Empty!S-1", L"DisplayNameResource", L"x");
+    SetRegistryOne(kTestKey + L"\\SyncRootManager\\Odd!S-1\\UserSyncRoots", L"S-1");
+    ::SetEnvironmentVariableW(L"OneDrive", scratch.PathOf(L"OneDrive").c_str());
+
+    ExposureProbe probe(TestPlaces());
+    ASSERT_EQ(probe.SyncRoots().size(), 2u);
+    const auto contoso = probe.Check(scratch.Utf8PathOf(L"Contoso\\Tax"));
+    ASSERT_EQ(contoso.size(), 1u);
+    EXPECT_EQ(contoso[0].kind, ExposureKind::SyncedFolder);
+    EXPECT_EQ(contoso[0].provider, "Contoso");
+    const auto oneDrive = probe.Check(scratch.Utf8PathOf(L"OneDrive\\Diary"));
+    ASSERT_EQ(oneDrive.size(), 1u);
+    EXPECT_EQ(oneDrive[0].provider, "OneDrive");
+    EXPECT_TRUE(KindsFor(probe, L"Elsewhere").empty());
+}
+
+TEST_F(ExposureProbeTest, ExplorerShowingProtectedFilesIsReadFromItsSettings) {
+    EXPECT_FALSE(ExplorerShowsHiddenFolders(ExposureProbe(TestPlaces()).Explorer()));  // no key
+    SetRegistryOne(kTestKey + L"\\Advanced", L"Hidden");
+    EXPECT_FALSE(ExplorerShowsHiddenFolders(ExposureProbe(TestPlaces()).Explorer()));
+    SetRegistryOne(kTestKey + L"\\Advanced", L"ShowSuperHidden");
+    EXPECT_TRUE(ExplorerShowsHiddenFolders(ExposureProbe(TestPlaces()).Explorer()));
+}
+
+TEST_F(ExposureProbeTest, RecentShortcutsAreReadByTheirTargetsAndADamagedOneIsLeftAlone) {
+    scratch.MakeFolder(L"Recent");
+    MakeShortcut(scratch.PathOf(L"Recent\\tax 2024.pdf.lnk"), scratch.PathOf(L"Tax\\tax 2024.pdf"));
+    MakeShortcut(scratch.PathOf(L"Recent\\Tax.lnk"), scratch.PathOf(L"Tax"));
+    MakeShortcut(scratch.PathOf(L"Recent\\Tax notes.lnk"), scratch.PathOf(L"Tax notes\\a.txt"));
+    scratch.WriteFile(L"Recent\\damaged.lnk", std::string("L\0\0\0garbage", 11));
+
+    ExposureProbe probe(TestPlaces());
+    EXPECT_EQ(probe.Recent().size(), 4u);
+    const auto found = probe.Check(scratch.Utf8PathOf(L"Tax"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, ExposureKind::RecentItems);
+    std::vector<std::string> shortcuts = found[0].shortcuts;
+    std::sort(shortcuts.begin(), shortcuts.end());
+    EXPECT_EQ(shortcuts,
+              (std::vector<std::string>{scratch.Utf8PathOf(L"Recent\\Tax.lnk"),
+                                        scratch.Utf8PathOf(L"Recent\\tax 2024.pdf.lnk")}));
+    // Read only: every shortcut is still there.
+    EXPECT_TRUE(scratch.Exists(L"Recent\\damaged.lnk"));
+    EXPECT_TRUE(scratch.Exists(L"Recent\\Tax.lnk"));
+}

@@ -1,0 +1,248 @@
+#include "vault/exposure_probe_win.h"
+
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include "platform/com_ptr_win.h"
+#include "platform/text_win.h"
+#include "platform/unique_resource_win.h"
+
+namespace {
+
+constexpr std::size_t kInfoFileLimit = 64 * 1024;
+
+// The cloud files API's provider record (cfapi.h, Windows 10 1709 and later).
+struct SyncRootProviderInfo {
+    DWORD providerStatus;
+    wchar_t providerName[256];
+    wchar_t providerVersion[256];
+};
+constexpr int kSyncRootInfoProvider = 2;  // CF_SYNC_ROOT_INFO_PROVIDER
+using CfGetSyncRootInfoByPathFn = HRESULT(WINAPI*)(LPCWSTR, int, void*, DWORD, DWORD*);
+
+std::wstring Environment(const wchar_t* name) {
+    wchar_t value[MAX_PATH * 2] = {};
+    const DWORD length =
+        ::GetEnvironmentVariableW(name, value, static_cast<DWORD>(std::size(value)));
+    return length > 0 && length < std::size(value) ? std::wstring(value, length) : std::wstring();
+}
+
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    std::wstring folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, 0, nullptr, &path)) && path) {
+        folder = path;
+    }
+    ::CoTaskMemFree(path);
+    return folder;
+}
+
+bool DwordIsOne(HKEY root, const std::wstring& key, const wchar_t* name) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    return ::RegGetValueW(root, key.c_str(), name, RRF_RT_REG_DWORD, nullptr, &value, &size) ==
+               ERROR_SUCCESS &&
+           value == 1;
+}
+
+}  // namespace
+
+std::string ReadSmallFile(const std::wstring& path, std::size_t limit) {
+    const UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        return {};
+    }
+    std::string bytes(limit, '\0');
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(limit), &read, nullptr)) {
+        return {};
+    }
+    bytes.resize(read);
+    return bytes;
+}
+
+ExposureProbe::ExposureProbe(Places places) : m_places(std::move(places)) {
+    if (m_places.askTheSystem) {
+        m_cloudFiles = ::LoadLibraryExW(L"cldapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (m_cloudFiles) {
+            m_syncRootInfo = ::GetProcAddress(m_cloudFiles, "CfGetSyncRootInfoByPath");
+        }
+    }
+}
+
+ExposureProbe::~ExposureProbe() {
+    if (m_cloudFiles) {
+        ::FreeLibrary(m_cloudFiles);
+    }
+}
+
+ExplorerView ExposureProbe::Explorer() const {
+    return {DwordIsOne(m_places.explorerRoot, m_places.explorerKey, L"Hidden"),
+            DwordIsOne(m_places.explorerRoot, m_places.explorerKey, L"ShowSuperHidden")};
+}
+
+const std::vector<SyncRoot>& ExposureProbe::SyncRoots() {
+    if (!m_syncRootsRead) {
+        m_syncRoots = ReadSyncRoots();
+        m_syncRootsRead = true;
+    }
+    return m_syncRoots;
+}
+
+std::vector<SyncRoot> ExposureProbe::ReadSyncRoots() const {
+    std::vector<SyncRoot> roots;
+    // Registered roots: one key a provider and account ("OneDrive!S-1-5-...!Personal"), its
+    // "UserSyncRoots" holding a path a user.
+    UniqueRegistryKey manager;
+    if (::RegOpenKeyExW(m_places.syncRootsRoot, m_places.syncRootsKey.c_str(), 0,
+                        KEY_READ | KEY_WOW64_64KEY, manager.Put()) == ERROR_SUCCESS) {
+        wchar_t name[256];
+        for (DWORD index = 0;; ++index) {
+            DWORD length = static_cast<DWORD>(std::size(name));
+            if (::RegEnumKeyExW(manager.Get(), index, name, &length, nullptr, nullptr, nullptr,
+                                nullptr) != ERROR_SUCCESS) {
+                break;
+            }
+            const std::wstring account(name, length);
+            const std::string provider = Narrow(account.substr(0, account.find(L'!')));
+            UniqueRegistryKey users;
+            if (::RegOpenKeyExW(manager.Get(), (account + L"\\UserSyncRoots").c_str(), 0,
+                                KEY_READ | KEY_WOW64_64KEY, users.Put()) != ERROR_SUCCESS) {
+                continue;
+            }
+            for (DWORD value = 0;; ++value) {
+                wchar_t valueName[256];
+                DWORD nameLength = static_cast<DWORD>(std::size(valueName));
+                wchar_t path[MAX_PATH * 2] = {};
+                DWORD size = sizeof(path) - sizeof(wchar_t);
+                DWORD type = 0;
+                const LONG status =
+                    ::RegEnumValueW(users.Get(), value, valueName, &nameLength, nullptr, &type,
+                                    reinterpret_cast<BYTE*>(path), &size);
+                if (status == ERROR_NO_MORE_ITEMS) {
+                    break;
+                }
+                if (status == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ) &&
+                    path[0]) {
+                    roots.push_back({Narrow(path), provider});
+                }
+            }
+        }
+    }
+    for (const wchar_t* variable : {L"OneDrive", L"OneDriveConsumer", L"OneDriveCommercial"}) {
+        if (const std::wstring path = Environment(variable); !path.empty()) {
+            roots.push_back({Narrow(path), "OneDrive"});
+        }
+    }
+    for (const wchar_t* base : {L"LOCALAPPDATA", L"APPDATA"}) {
+        if (const std::wstring folder = Environment(base); !folder.empty()) {
+            for (SyncRoot& root : DropboxRootsFromInfo(
+                     ReadSmallFile(folder + L"\\Dropbox\\info.json", kInfoFileLimit))) {
+                roots.push_back(std::move(root));
+            }
+        }
+    }
+    return roots;
+}
+
+const std::vector<RecentShortcut>& ExposureProbe::Recent() {
+    if (!m_recentRead) {
+        m_recent = ReadRecent();
+        m_recentRead = true;
+    }
+    return m_recent;
+}
+
+std::vector<RecentShortcut> ExposureProbe::ReadRecent() const {
+    std::vector<RecentShortcut> shortcuts;
+    const std::wstring folder =
+        m_places.recentFolder.empty() ? KnownFolder(FOLDERID_Recent) : m_places.recentFolder;
+    if (folder.empty()) {
+        return shortcuts;
+    }
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistFile> file;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  link.PutVoid())) ||
+        FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
+        return shortcuts;
+    }
+    WIN32_FIND_DATAW found{};
+    const UniqueFind search(::FindFirstFileW((folder + L"\\*.lnk").c_str(), &found));
+    if (!search) {
+        return shortcuts;
+    }
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            continue;
+        }
+        const std::wstring path = folder + L"\\" + found.cFileName;
+        RecentShortcut shortcut{Narrow(path), {}};
+        // The target as the shortcut records it; never looked for on the disk (no Resolve).
+        wchar_t target[MAX_PATH * 2] = {};
+        if (SUCCEEDED(file->Load(path.c_str(), STGM_READ)) &&
+            link->GetPath(target, static_cast<int>(std::size(target)), nullptr, 0) == S_OK) {
+            shortcut.target = Narrow(target);
+        }
+        shortcuts.push_back(std::move(shortcut));
+    } while (::FindNextFileW(search.Get(), &found));
+    return shortcuts;
+}
+
+DriveFacts ExposureProbe::DriveOf(const std::string& path) {
+    wchar_t volume[MAX_PATH] = {};
+    if (!::GetVolumePathNameW(Widen(path).c_str(), volume, static_cast<DWORD>(std::size(volume)))) {
+        return {};
+    }
+    if (const auto known = m_drives.find(volume); known != m_drives.end()) {
+        return known->second;
+    }
+    DriveFacts facts;
+    switch (::GetDriveTypeW(volume)) {
+        case DRIVE_FIXED:
+            facts.kind = DriveKind::Fixed;
+            break;
+        case DRIVE_REMOVABLE:
+            facts.kind = DriveKind::Removable;
+            break;
+        case DRIVE_REMOTE:
+            facts.kind = DriveKind::Network;
+            break;
+        default:
+            facts.kind = DriveKind::Unknown;
+            break;
+    }
+    wchar_t fileSystem[MAX_PATH] = {};
+    if (::GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, nullptr, fileSystem,
+                                static_cast<DWORD>(std::size(fileSystem)))) {
+        facts.fileSystem = Narrow(fileSystem);
+    }
+    m_drives.emplace(volume, facts);
+    return facts;
+}
+
+std::vector<SyncRoot> ExposureProbe::AskTheSystem(const std::string& path) {
+    if (!m_syncRootInfo) {
+        return {};
+    }
+    SyncRootProviderInfo info{};
+    DWORD returned = 0;
+    const auto getInfo =
+        reinterpret_cast<CfGetSyncRootInfoByPathFn>(reinterpret_cast<void*>(m_syncRootInfo));
+    if (FAILED(
+            getInfo(Widen(path).c_str(), kSyncRootInfoProvider, &info, sizeof(info), &returned))) {
+        return {};
+    }
+    info.providerName[std::size(info.providerName) - 1] = L'\0';
+    return {{path, Narrow(info.providerName)}};
+}
+
+std::vector<Exposure> ExposureProbe::Check(const std::string& path) {
+    std::vector<SyncRoot> roots = AskTheSystem(path);
+    if (roots.empty()) {
+        roots = SyncRoots();
+    }
+    return ExposuresOf(path, roots, DriveOf(path), Recent());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the system says of where a hidden folder can still be seen: the synced folders it knows,
+// Explorer's view settings, the drive a folder is on and the Recent items' shortcuts. Read-only;
+// each read that fails (a key missing, a file damaged, a drive not ready) is skipped, and the
+// check goes on without it.
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "vault/exposure_check.h"
+
+class ExposureProbe {
+public:
+    // The system's places: the registry key of the registered sync roots, Explorer's view
+    // settings, and the user's Recent folder. Tests point them elsewhere.
+    struct Places {
+        HKEY syncRootsRoot = HKEY_LOCAL_MACHINE;
+        std::wstring syncRootsKey =
+            L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\SyncRootManager";
+        HKEY explorerRoot = HKEY_CURRENT_USER;
+        std::wstring explorerKey =
+            L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
+        std::wstring recentFolder;  // empty: the user's own (FOLDERID_Recent)
+        bool askTheSystem = true;   // the cloud files API, where the system has it
+    };
+
+    explicit ExposureProbe(Places places);
+    ExposureProbe() : ExposureProbe(Places{}) {}
+    ~ExposureProbe();
+    ExposureProbe(const ExposureProbe&) = delete;
+    ExposureProbe& operator=(const ExposureProbe&) = delete;
+
+    ExplorerView Explorer() const;
+    // Registered sync roots, the OneDrive folders the environment names and Dropbox's.
+    const std::vector<SyncRoot>& SyncRoots();
+    // Shortcuts in the Recent folder, each with the target read from it.
+    const std::vector<RecentShortcut>& Recent();
+    DriveFacts DriveOf(const std::string& path);
+
+    // Every finding for the listed folder at `path`.
+    std::vector<Exposure> Check(const std::string& path);
+
+private:
+    std::vector<SyncRoot> ReadSyncRoots() const;
+    std::vector<RecentShortcut> ReadRecent() const;
+    // The sync root the cloud files API puts `path` in, with its provider; none without it.
+    std::vector<SyncRoot> AskTheSystem(const std::string& path);
+
+    Places m_places;
+    bool m_syncRootsRead = false;
+    std::vector<SyncRoot> m_syncRoots;
+    bool m_recentRead = false;
+    std::vector<RecentShortcut> m_recent;
+    std::map<std::wstring, DriveFacts> m_drives;  // by volume
+    HMODULE m_cloudFiles = nullptr;               // cldapi.dll, when the system has it
+    FARPROC m_syncRootInfo = nullptr;
+};
+
+// The bytes of a small text file (at most `limit`), or nothing when it cannot be read.
+std::string ReadSmallFile(const std::wstring& path, std::size_t limit);
