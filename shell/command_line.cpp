@@ -26,6 +26,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (IsSwitch(arguments[0], "hiddencount")) {
         return {CommandLineRequest::HiddenCount, {}};
     }
+    if (IsSwitch(arguments[0], "check")) {
+        return {CommandLineRequest::Check, {}};
+    }
     if (!IsSwitch(arguments[0], "scan")) {
         const char first = arguments[0].empty() ? '\0' : arguments[0][0];
         if (first == '/' || first == '-') {
@@ -53,7 +56,7 @@ std::string RefusalText(const ParsedCommandLine& parsed) {
                    "Murkwell.exe /scan \"D:\\Old Files\". No folder was searched.";
         case CommandLineRequest::UnknownSwitch:
             return "Murkwell.exe does not know \"" + parsed.path +
-                   "\". It knows /showall, /hiddencount and /scan PATH.";
+                   "\". It knows /showall, /hiddencount, /check and /scan PATH.";
         default:
             return {};
     }

@@ -2,7 +2,8 @@
 // What the program was asked to do on its command line. With no request it opens as always;
 // "/scan PATH" lists the hidden folders under PATH on the console and ends; "/showall" shows
 // every listed folder without opening the window and ends; "/hiddencount" counts the listed
-// folders that are hidden, for the uninstaller.
+// folders that are hidden, for the uninstaller; "/check" says where a hidden folder can still be
+// seen.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ enum class CommandLineRequest {
     ScanUsage,      // /scan without a path
     ShowAll,        // /showall
     HiddenCount,    // /hiddencount
+    Check,          // /check
     ScanSplitPath,  // /scan with more than one word after it: a path with spaces, unquoted
     UnknownSwitch,  // "/" or "-" and a word the program does not know (in `path`)
 };

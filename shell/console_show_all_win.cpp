@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/com_ptr_win.h"
 #include "platform/console_output_win.h"
 #include "platform/program_folder_win.h"
 #include "platform/text_win.h"
@@ -12,6 +13,7 @@
 #include "protect/setting_rules.h"
 #include "protect/settings_keys.h"
 #include "protect/user_settings_win.h"
+#include "vault/exposure_probe_win.h"
 #include "vault/folder_disk_win.h"
 #include "vault/list_storage_win.h"
 #include "vault/show_all_run.h"
@@ -108,4 +110,25 @@ int RunHiddenCount() {
     run.out.WriteLine(count ? std::to_wstring(*count) + L" listed folders are hidden."
                             : L"The folder list could not be read.");
     return HiddenCountExitCode(count);
+}
+
+int RunPrivacyCheck() {
+    ConsoleListRun run;
+    const ComApartment com;  // the shortcuts are read through the shell's objects
+    const auto hidden = ListedHiddenFolders(run.storage, run.disk, run.codePage, run.prompter,
+                                            run.product.productName);
+    if (!hidden) {
+        run.out.WriteLine(L"The folder list could not be read.");
+        return CheckExitCode(false, 0);
+    }
+    ExposureProbe probe;
+    const std::vector<Exposure> found = CheckHiddenFolders(
+        *hidden, probe.Explorer(), [&probe](const std::string& path) { return probe.Check(path); });
+    for (const Exposure& exposure : found) {
+        run.out.WriteLine(Widen(FindingLine(exposure)));
+    }
+    if (found.empty()) {
+        run.out.WriteLine(Widen(kNothingFoundLine));
+    }
+    return CheckExitCode(true, found.size());
 }

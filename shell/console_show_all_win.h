@@ -9,3 +9,8 @@ int RunShowAll();
 // Murkwell.exe /hiddencount: the number of listed folders hidden now, as the exit code and on
 // the console (see show_all_run.h). Changes nothing and asks for nothing.
 int RunHiddenCount();
+
+// Murkwell.exe /check: where a listed hidden folder can still be seen, one line a finding on
+// the console; exit code 0 when nothing was found, 1 when something was, 2 when the list cannot
+// be read (see exposure_check.h). Changes nothing and asks for nothing.
+int RunPrivacyCheck();

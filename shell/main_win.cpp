@@ -67,6 +67,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (parsed.request == CommandLineRequest::HiddenCount) {
         return RunHiddenCount();  // reads only: the running copy may be left alone
     }
+    if (parsed.request == CommandLineRequest::Check) {
+        return RunPrivacyCheck();  // reads only, as /hiddencount
+    }
     if (alreadyRunning) {
         return 0;
     }

@@ -286,3 +286,26 @@ std::vector<SyncRoot> DropboxRootsFromInfo(std::string_view json) {
     }
     return roots;
 }
+
+std::vector<Exposure> CheckHiddenFolders(
+    const std::vector<std::string>& hidden,
+    const ExplorerView& view,
+    const std::function<std::vector<Exposure>(const std::string& path)>& findingsOf) {
+    std::vector<Exposure> found;
+    if (ExplorerShowsHiddenFolders(view)) {
+        found.push_back({ExposureKind::ExplorerShowsProtected, {}, {}, {}});
+    }
+    for (const std::string& path : hidden) {
+        for (Exposure& exposure : findingsOf(path)) {
+            found.push_back(std::move(exposure));
+        }
+    }
+    return found;
+}
+
+int CheckExitCode(bool listRead, std::size_t findings) {
+    if (!listRead) {
+        return kCheckListUnreadable;
+    }
+    return findings == 0 ? kCheckNothingFound : kCheckFoundSome;
+}

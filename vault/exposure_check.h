@@ -6,6 +6,7 @@
 // files opened from it. What the system says is gathered by the Windows side; this part decides.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,3 +80,19 @@ std::string FindingExplanation(const Exposure& exposure);
 // The sync roots Dropbox names in its info.json ({"personal": {"path": ...}, "business": ...}):
 // read as untrusted text; anything unexpected gives no root, never a failure.
 std::vector<SyncRoot> DropboxRootsFromInfo(std::string_view json);
+
+// The whole check over the listed hidden folders: Explorer's setting first (one finding for
+// all), then each folder's findings as `findingsOf` gives them.
+std::vector<Exposure> CheckHiddenFolders(
+    const std::vector<std::string>& hidden,
+    const ExplorerView& view,
+    const std::function<std::vector<Exposure>(const std::string& path)>& findingsOf);
+
+// Exit codes of /check.
+inline constexpr int kCheckNothingFound = 0;
+inline constexpr int kCheckFoundSome = 1;
+inline constexpr int kCheckListUnreadable = 2;
+int CheckExitCode(bool listRead, std::size_t findings);
+// The console's line when nothing was found.
+inline constexpr std::string_view kNothingFoundLine =
+    "Nothing found: no hidden folder is in sight anywhere Murkwell knows to look.";

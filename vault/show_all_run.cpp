@@ -123,6 +123,24 @@ std::optional<std::size_t> CountListedHidden(ListStorage& storage,
     return hidden;
 }
 
+std::optional<std::vector<std::string>> ListedHiddenFolders(ListStorage& storage,
+                                                            FolderDisk& disk,
+                                                            const CodePage& codePage,
+                                                            Prompter& prompter,
+                                                            const std::string& appTitle) {
+    MemoryFolderRows rows;
+    if (!LoadForCommandLine(rows, storage, disk, codePage, prompter, appTitle)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> hidden;
+    for (const FolderEntry& entry : rows.entries) {
+        if (StillHidden(entry, disk)) {
+            hidden.push_back(entry.path);
+        }
+    }
+    return hidden;
+}
+
 int HiddenCountExitCode(const std::optional<std::size_t>& count) {
     if (!count) {
         return kHiddenCountUnknown;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/prompter.h"
@@ -50,6 +51,14 @@ std::optional<std::size_t> CountListedHidden(ListStorage& storage,
                                              const CodePage& codePage,
                                              Prompter& prompter,
                                              const std::string& appTitle);
+
+// The listed folders either list file or the disk calls hidden now, reading only; nothing when
+// a list file that is there cannot be read.
+std::optional<std::vector<std::string>> ListedHiddenFolders(ListStorage& storage,
+                                                            FolderDisk& disk,
+                                                            const CodePage& codePage,
+                                                            Prompter& prompter,
+                                                            const std::string& appTitle);
 
 // The exit code of /hiddencount: the number, up to kHiddenCountMost; kHiddenCountUnknown when
 // the list cannot be read.

@@ -13,22 +13,7 @@ namespace {
 
 constexpr wchar_t kLinkLoop[] = L"C:\\murkwell-link-loop";
 
-// What a run of Murkwell.exe /scan gave back.
-struct ScanRun {
-    int exitCode = -1;
-    std::string out;
-    std::string errors;
-};
-
-std::string ReadAll(HANDLE pipe) {
-    std::string bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(pipe, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-        bytes.append(buffer, read);
-    }
-    return bytes;
-}
+using ScanRun = ConsoleRun;
 
 class FindHiddenTest : public MainWindowTest {
 protected:
@@ -71,41 +56,8 @@ protected:
         if (!programFolder.Exists(L"Murkwell.exe")) {
             EXPECT_TRUE(::CopyFileW(BuiltProgramPath().c_str(), exe.c_str(), FALSE));
         }
-        SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-        HANDLE outRead = nullptr;
-        HANDLE outWrite = nullptr;
-        HANDLE errRead = nullptr;
-        HANDLE errWrite = nullptr;
-        ::CreatePipe(&outRead, &outWrite, &inherit, 0);
-        ::CreatePipe(&errRead, &errWrite, &inherit, 0);
-        ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
-        ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = outWrite;
-        startup.hStdError = errWrite;
-        std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
-        PROCESS_INFORMATION info{};
-        ScanRun run;
-        const BOOL started =
-            ::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                             programFolder.Path().c_str(), &startup, &info);
-        ::CloseHandle(outWrite);
-        ::CloseHandle(errWrite);
-        if (started) {
-            run.out = ReadAll(outRead);
-            run.errors = ReadAll(errRead);
-            ::WaitForSingleObject(info.hProcess, 60000);
-            DWORD code = 0;
-            ::GetExitCodeProcess(info.hProcess, &code);
-            run.exitCode = static_cast<int>(code);
-            ::CloseHandle(info.hThread);
-            ::CloseHandle(info.hProcess);
-        }
-        ::CloseHandle(outRead);
-        ::CloseHandle(errRead);
-        EXPECT_TRUE(started);
+        ScanRun run = RunWithOutputCaught(exe, arguments, programFolder.Path());
+        EXPECT_NE(run.exitCode, -1) << "not started, or not ended";
         return run;
     }
 };

@@ -32,3 +32,14 @@ std::wstring WindowText(HWND window);
 // The first visible top-level window of the process with this class, or null.
 HWND FindVisibleWindow(DWORD processId, const wchar_t* className);
 std::wstring BuiltProgramPath();
+
+// What a run of the program from a console gave back.
+struct ConsoleRun {
+    int exitCode = -1;
+    std::string out;
+    std::string errors;
+};
+// Runs the program at `exe` with `arguments` in `folder`, its output caught, to its end.
+ConsoleRun RunWithOutputCaught(const std::wstring& exe,
+                               const std::wstring& arguments,
+                               const std::wstring& folder);

@@ -20,6 +20,8 @@ TEST(CommandLine, ScanTakesThePathThatFollowsAndShowAllStandsAlone) {
         {{"/showall"}, {CommandLineRequest::ShowAll, ""}},
         {{"-ShowAll", "ignored"}, {CommandLineRequest::ShowAll, ""}},
         {{"/HiddenCount"}, {CommandLineRequest::HiddenCount, ""}},
+        {{"-CHECK"}, {CommandLineRequest::Check, ""}},
+        {{"/checks"}, {CommandLineRequest::UnknownSwitch, "/checks"}},
         // Words that are not switches leave the start as it always was.
         {{"scan", "C:\\"}, {}},
         {{"C:\\", "/scan"}, {}},
@@ -41,13 +43,14 @@ TEST(CommandLine, ScanTakesThePathThatFollowsAndShowAllStandsAlone) {
 
 TEST(CommandLine, EachRefusalSaysWhatToDoInOneLine) {
     EXPECT_EQ(RefusalText({CommandLineRequest::UnknownSwitch, "/showal"}),
-              "Murkwell.exe does not know \"/showal\". It knows /showall, /hiddencount and /scan "
-              "PATH.");
+              "Murkwell.exe does not know \"/showal\". It knows /showall, /hiddencount, /check and "
+              "/scan PATH.");
     EXPECT_NE(RefusalText({CommandLineRequest::ScanSplitPath, "C:\\Old"}).find("quotation marks"),
               std::string::npos);
     EXPECT_EQ(RefusalText({CommandLineRequest::ScanUsage, ""}), "Usage: Murkwell.exe /scan PATH");
-    for (const auto request : {CommandLineRequest::OpenWindow, CommandLineRequest::Scan,
-                               CommandLineRequest::ShowAll, CommandLineRequest::HiddenCount}) {
+    for (const auto request :
+         {CommandLineRequest::OpenWindow, CommandLineRequest::Scan, CommandLineRequest::ShowAll,
+          CommandLineRequest::HiddenCount, CommandLineRequest::Check}) {
         EXPECT_EQ(RefusalText({request, "x"}), "");
     }
     for (const auto request : {CommandLineRequest::ScanUsage, CommandLineRequest::ScanSplitPath,

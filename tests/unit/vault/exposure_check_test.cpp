@@ -147,3 +147,22 @@ TEST(ExposureCheck, DropboxInfoGivesItsPathsAndNothingFromADamagedFile) {
         EXPECT_EQ(paths, c.paths) << c.json;
     }
 }
+
+TEST(ExposureCheck, TheWholeCheckSaysTheSettingOnceThenEachFolderAndExitsByWhatItFound) {
+    const std::vector<std::string> hidden = {"C:\\OneDrive\\Tax", "C:\\Diary"};
+    const auto findingsOf = [](const std::string& path) {
+        return path == "C:\\OneDrive\\Tax"
+                   ? std::vector<Exposure>{{ExposureKind::SyncedFolder, path, "OneDrive", {}}}
+                   : std::vector<Exposure>{};
+    };
+    const auto all = CheckHiddenFolders(hidden, {true, true}, findingsOf);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].kind, ExposureKind::ExplorerShowsProtected);
+    EXPECT_EQ(all[1].folder, "C:\\OneDrive\\Tax");
+    EXPECT_EQ(CheckHiddenFolders(hidden, {true, false}, findingsOf).size(), 1u);
+    EXPECT_TRUE(CheckHiddenFolders({}, {false, false}, findingsOf).empty());
+
+    EXPECT_EQ(CheckExitCode(true, 0), 0);
+    EXPECT_EQ(CheckExitCode(true, 3), 1);
+    EXPECT_EQ(CheckExitCode(false, 0), 2);
+}
