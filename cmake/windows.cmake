@@ -42,6 +42,7 @@ target_link_libraries(murkwell_platform PUBLIC comctl32 version shlwapi shell32 
 target_sources(murkwell_vault PRIVATE
     vault/folder_disk_win.cpp
     vault/exposure_probe_win.cpp
+    vault/exposure_lookout_win.cpp
     vault/hidden_folder_walk_win.cpp
     vault/list_storage_win.cpp
     vault/redirected_path_win.cpp

@@ -165,10 +165,10 @@ bool MainWindow::Load() {
     m_prompter.SetOwner(Handle());
     m_storage = std::make_unique<FolderListStorage>(m_programFolder);
     m_picker = std::make_unique<SystemFolderPicker>(Handle(), m_programFolder);
-    m_commands = std::make_unique<FolderCommands>(
-        CommandEnvironment{m_list, m_disk, m_prompter, *m_storage, m_codePage, m_statusLine,
-                           *m_picker, m_programFolderUtf8, m_appTitle,
-                           &std::chrono::steady_clock::now, &m_pathRules, nullptr, &m_longCommand});
+    m_commands = std::make_unique<FolderCommands>(CommandEnvironment{
+        m_list, m_disk, m_prompter, *m_storage, m_codePage, m_statusLine, *m_picker,
+        m_programFolderUtf8, m_appTitle, &std::chrono::steady_clock::now, &m_pathRules, nullptr,
+        &m_longCommand, &m_lookout});
 
     // A start in stealth mode shows nothing: the backup of an emptied list is loaded without
     // asking, and what the user should know waits until the window is shown.

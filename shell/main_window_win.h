@@ -29,6 +29,7 @@
 #include "shell/startup_trace_win.h"
 #include "shell/stealth_mode_win.h"
 #include "shell/window_geometry.h"
+#include "vault/exposure_lookout_win.h"
 #include "vault/folder_disk_win.h"
 #include "vault/list_commands.h"
 #include "vault/list_storage_win.h"
@@ -157,6 +158,8 @@ private:
     std::unique_ptr<SystemFolderPicker> m_picker;
     std::unique_ptr<FolderCommands> m_commands;
     StartupDiskCheck m_diskCheck;
+    // Hide's questions of where a folder can still be seen: only while the window shows.
+    SystemExposureLookout m_lookout{[this] { return ::IsWindowVisible(Handle()) != FALSE; }};
     StatusBarProgress m_batchProgress;
     // One long command at a time, its folder work on a worker thread.
     LongCommand m_longCommand{m_list, m_batchProgress, m_prompter};

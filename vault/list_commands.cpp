@@ -267,7 +267,8 @@ void FolderCommands::RemoveAll() {
 
 void FolderCommands::MoveTicked(std::string_view from,
                                 std::string_view to,
-                                FolderOperation operation) {
+                                FolderOperation operation,
+                                bool lookOut) {
     struct Move {
         std::vector<std::size_t> rows;
         std::vector<std::string> paths;  // read by the steps, wherever they run
@@ -277,6 +278,8 @@ void FolderCommands::MoveTicked(std::string_view from,
         std::vector<std::string> failed;
         std::chrono::steady_clock::time_point lastSave;
         bool savingAsItGoes = true;  // until a save fails: its message is not repeated every moment
+        std::vector<bool> done;
+        std::vector<Exposure> recent;  // shortcuts into the folders, offered once they are hidden
     };
     auto move = std::make_shared<Move>();
     for (std::size_t i = 0; i < m_env.rows.Count(); ++i) {
@@ -289,6 +292,10 @@ void FolderCommands::MoveTicked(std::string_view from,
             move->paths.push_back(std::move(entry.path));
             move->missing.push_back(entry.missing);
         }
+    }
+    move->done.assign(move->paths.size(), false);
+    if (lookOut && !LookOutBeforeHiding(move->paths, move->recent)) {
+        return;  // the user keeps the folders as they are
     }
     move->lastSave = m_env.now();
     auto step = [move, operation, &disk = m_env.disk](std::size_t index, Prompter& prompter) {
@@ -305,6 +312,7 @@ void FolderCommands::MoveTicked(std::string_view from,
             move->failed.push_back(move->paths[index]);
             return;
         }
+        move->done[index] = true;
         const std::size_t row = move->rows[index];
         m_env.rows.SetStatus(row, toWord);
         if (move->missing[index]) {
@@ -324,17 +332,66 @@ void FolderCommands::MoveTicked(std::string_view from,
             m_env.prompter.Ask(FailedFoldersText(move->failed, toWord), "Error", PromptButtons::Ok,
                                PromptIcon::None);
         }
+        std::vector<std::string> hidden;
+        for (std::size_t i = 0; i < move->paths.size(); ++i) {
+            if (move->done[i]) {
+                hidden.push_back(move->paths[i]);
+            }
+        }
+        OfferToRecycleShortcuts(move->recent, hidden);
     };
     const std::size_t count = move->rows.size();
     Runner().Run(count, step, applied, finished);
 }
 
 void FolderCommands::HideTicked() {
-    MoveTicked(kStatusVisible, kStatusHidden, HideFolder);
+    MoveTicked(kStatusVisible, kStatusHidden, HideFolder, true);
 }
 
 void FolderCommands::ShowTicked() {
-    MoveTicked(kStatusHidden, kStatusVisible, ShowFolder);
+    MoveTicked(kStatusHidden, kStatusVisible, ShowFolder, false);
+}
+
+bool FolderCommands::LookOutBeforeHiding(const std::vector<std::string>& paths,
+                                         std::vector<Exposure>& recent) {
+    if (!m_env.lookout || paths.empty() || !m_env.lookout->MayAsk()) {
+        return true;
+    }
+    std::vector<Exposure> place;
+    for (Exposure& exposure : m_env.lookout->Check(paths)) {
+        if (IsAboutThePlace(exposure)) {
+            place.push_back(std::move(exposure));
+        } else if (exposure.kind == ExposureKind::RecentItems) {
+            recent.push_back(std::move(exposure));
+        }
+    }
+    return place.empty() ||
+           m_env.prompter.Ask(HideAnywayQuestion(place), m_env.appTitle, PromptButtons::OkCancel,
+                              PromptIcon::Warning) == PromptAnswer::Ok;
+}
+
+void FolderCommands::OfferToRecycleShortcuts(const std::vector<Exposure>& recent,
+                                             const std::vector<std::string>& hidden) {
+    if (recent.empty() || !m_env.lookout || !m_env.lookout->MayAsk()) {
+        return;
+    }
+    std::vector<std::string> shortcuts;
+    for (const Exposure& exposure : recent) {
+        if (std::find(hidden.begin(), hidden.end(), exposure.folder) != hidden.end()) {
+            shortcuts.insert(shortcuts.end(), exposure.shortcuts.begin(), exposure.shortcuts.end());
+        }
+    }
+    std::sort(shortcuts.begin(), shortcuts.end());
+    shortcuts.erase(std::unique(shortcuts.begin(), shortcuts.end()), shortcuts.end());
+    if (shortcuts.empty() ||
+        m_env.prompter.Ask(RecycleShortcutsQuestion(shortcuts.size()), m_env.appTitle,
+                           PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+        return;
+    }
+    if (!m_env.lookout->Recycle(shortcuts)) {
+        m_env.prompter.Ask(ShortcutsNotRecycledText(), m_env.appTitle, PromptButtons::Ok,
+                           PromptIcon::Warning);
+    }
 }
 
 void FolderCommands::HideAll() {

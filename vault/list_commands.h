@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "platform/prompter.h"
 #include "vault/batch_runner.h"
+#include "vault/exposure_lookout.h"
 #include "vault/folder_disk.h"
 #include "vault/folder_hider.h"
 #include "vault/folder_rows.h"
@@ -104,6 +105,9 @@ struct CommandEnvironment {
     // Where the folder work of Hide, Show, their "All" forms and Remove runs; without one, in
     // the command itself, reporting to `progress`.
     BatchRunner* runner = nullptr;
+    // Where the folders Hide hides can still be seen: asked before and after Hide; without one,
+    // Hide asks nothing of the kind.
+    ExposureLookout* lookout = nullptr;
 };
 
 class FolderCommands {
@@ -149,8 +153,18 @@ private:
     using FolderOperation = bool (*)(const std::string&, FolderDisk&, Prompter&);
 
     // Runs `operation` on each ticked entry whose status is `from`; each success turns it
-    // into `to`. Saves as it goes and at the end, and reports.
-    void MoveTicked(std::string_view from, std::string_view to, FolderOperation operation);
+    // into `to`. Saves as it goes and at the end, and reports. `lookOut`: Hide's questions of
+    // where the folders can still be seen, before and after (see ExposureLookout).
+    void MoveTicked(std::string_view from,
+                    std::string_view to,
+                    FolderOperation operation,
+                    bool lookOut);
+    // False when the user would rather not hide folders the lookout found in plain sight
+    // somewhere; the Recent shortcuts into them are kept in `recent` for after.
+    bool LookOutBeforeHiding(const std::vector<std::string>& paths, std::vector<Exposure>& recent);
+    // Offers the shortcuts into the folders `hidden` now to the Recycle Bin.
+    void OfferToRecycleShortcuts(const std::vector<Exposure>& recent,
+                                 const std::vector<std::string>& hidden);
     BatchRunner& Runner() { return m_env.runner ? *m_env.runner : m_inline; }
     bool Save();
     void Refuse(const std::string& text);

@@ -7,11 +7,14 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <shlwapi.h>
+#include <algorithm>
 #include <string>
 
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "resources/resource_ids.h"
+#include "shell/main_menu.h"
 #include "tests/e2e/settings_fixture.h"
 #include "vault/exposure_check.h"
 
@@ -62,6 +65,34 @@ protected:
         EXPECT_TRUE(SUCCEEDED(file->Save(path.c_str(), TRUE)));
         m_shortcuts.push_back(path);
         return path;
+    }
+
+    // The names of what the Recycle Bin holds, as the shell lists them.
+    static std::vector<std::wstring> RecycleBinNames() {
+        std::vector<std::wstring> names;
+        ComPtr<IShellFolder> desktop;
+        PIDLIST_ABSOLUTE binId = nullptr;
+        ComPtr<IShellFolder> bin;
+        ComPtr<IEnumIDList> items;
+        if (FAILED(::SHGetDesktopFolder(desktop.Put())) ||
+            FAILED(::SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &binId)) ||
+            FAILED(desktop->BindToObject(binId, nullptr, IID_IShellFolder, bin.PutVoid())) ||
+            bin->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, items.Put()) != S_OK) {
+            ::CoTaskMemFree(binId);
+            return names;
+        }
+        ::CoTaskMemFree(binId);
+        PITEMID_CHILD item = nullptr;
+        while (items->Next(1, &item, nullptr) == S_OK) {
+            STRRET name{};
+            wchar_t text[MAX_PATH] = {};
+            if (SUCCEEDED(bin->GetDisplayNameOf(item, SHGDN_NORMAL, &name)) &&
+                SUCCEEDED(::StrRetToBufW(&name, item, text, MAX_PATH))) {
+                names.emplace_back(text);
+            }
+            ::CoTaskMemFree(item);
+        }
+        return names;
     }
 
     ConsoleRun Check() {
@@ -127,4 +158,74 @@ TEST_F(PrivacyCheckTest, AListThatCannotBeReadExitsWithTwo) {
     const ConsoleRun run = Check();
     EXPECT_EQ(run.exitCode, kCheckListUnreadable);
     EXPECT_EQ(run.out, Lines({"The folder list could not be read."}));
+}
+
+TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsToTheRecycleBin) {
+    scratch.MakeFolder(L"OneDrive");
+    scratch.MakeFolder(L"OneDrive\\Tax");
+    scratch.MakeFolder(L"Photos");
+    PrepareList({{Scratch(L"OneDrive\\Tax"), "Visible"}, {Scratch(L"Photos"), "Visible"}});
+    ::SetEnvironmentVariableW(L"OneDrive", scratch.PathOf(L"OneDrive").c_str());  // inherited
+    const auto inTheBin = [] {
+        const auto names = RecycleBinNames();
+        return std::count_if(names.begin(), names.end(), [](const std::wstring& name) {
+            return name.find(L"murkwell hide return") == 0;
+        });
+    };
+    const auto inTheBinBefore = inTheBin();
+    const std::wstring intoTax =
+        RecentShortcutTo(L"murkwell hide return.pdf.lnk", scratch.PathOf(L"OneDrive\\Tax\\r.pdf"));
+    const std::wstring intoPhotos =
+        RecentShortcutTo(L"murkwell hide photo.jpg.lnk", scratch.PathOf(L"Photos\\a.jpg"));
+    Start();
+    Menu(IDM_SELECT_ALL);
+    ASSERT_TRUE(WaitUntil([&] { return ReadRows(list)[1].checked; }));
+
+    // Cancel: nothing is hidden.
+    Click(IDC_CMD_HIDE);
+    const SeenBox question = AnswerMessageBox(Pid(), IDCANCEL);
+    EXPECT_EQ(question.title, L"Murkwell Demo");
+    EXPECT_EQ(question.text.rfind(
+                  Widen(FindingLine(
+                      {ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}})),
+                  0),
+              0u)
+        << Narrow(question.text);
+    ::Sleep(500);
+    EXPECT_TRUE(scratch.Exists(L"OneDrive\\Tax"));
+    EXPECT_TRUE(scratch.Exists(L"Photos"));
+
+    // OK: both hidden, then the shortcut into the hidden folder is offered, and Yes recycles it.
+    Click(IDC_CMD_HIDE);
+    AnswerMessageBox(Pid(), IDOK);
+    const SeenBox offer = AnswerMessageBox(Pid(), IDYES);
+    EXPECT_EQ(offer.text.rfind(L"2 recent items still point into the folders just hidden", 0), 0u)
+        << Narrow(offer.text);
+    ASSERT_TRUE(WaitForStatus(L"Made 2 folders Hidden"));
+    EXPECT_TRUE(scratch.Exists(L"OneDrive\\TaxHIDDEN123456"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return ::GetFileAttributesW(intoTax.c_str()) == INVALID_FILE_ATTRIBUTES &&
+               ::GetFileAttributesW(intoPhotos.c_str()) == INVALID_FILE_ATTRIBUTES;
+    }));
+    // In the Recycle Bin, not deleted outright: Wine keeps it in the desktop's trash.
+    EXPECT_EQ(inTheBin(), inTheBinBefore + 1);
+}
+
+TEST_F(PrivacyCheckTest, NoToTheOfferLeavesTheShortcutsAndShortcutsElsewhereAreNeverTouched) {
+    scratch.MakeFolder(L"Diary");
+    scratch.MakeFolder(L"Photos");
+    PrepareList({{Scratch(L"Diary"), "Visible"}, {Scratch(L"Photos"), "Visible"}});
+    const std::wstring intoDiary =
+        RecentShortcutTo(L"murkwell keep notes.txt.lnk", scratch.PathOf(L"Diary\\notes.txt"));
+    const std::wstring elsewhere =
+        RecentShortcutTo(L"murkwell keep photo.jpg.lnk", scratch.PathOf(L"Photos\\a.jpg"));
+    Start();
+    SetRowChecked(list, 0, true);
+    Click(IDC_CMD_HIDE);  // the diary alone: nothing about its place to ask
+    const SeenBox offer = AnswerMessageBox(Pid(), IDNO);
+    EXPECT_EQ(offer.text.rfind(L"1 recent item still points", 0), 0u) << Narrow(offer.text);
+    ASSERT_TRUE(WaitForStatus(L"Made 1 folders Hidden"));
+    ::Sleep(300);
+    EXPECT_NE(::GetFileAttributesW(intoDiary.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW(elsewhere.c_str()), INVALID_FILE_ATTRIBUTES);
 }

@@ -835,3 +835,118 @@ TEST_F(ListCommandsTest, ARemoveThatTookNothingOutLeavesNothingToPutBack) {
     undo.After(rows);
     EXPECT_FALSE(undo.CanUndo(rows));
 }
+
+namespace {
+
+// Findings made up by path, and what was handed to the Recycle Bin.
+class FakeLookout final : public ExposureLookout {
+public:
+    bool mayAsk = true;
+    bool recycles = true;
+    std::vector<Exposure> findings;
+    std::vector<std::vector<std::string>> checked;
+    std::vector<std::vector<std::string>> recycled;
+
+    bool MayAsk() const override { return mayAsk; }
+    std::vector<Exposure> Check(const std::vector<std::string>& paths) override {
+        checked.push_back(paths);
+        std::vector<Exposure> found;
+        for (const Exposure& exposure : findings) {
+            if (std::find(paths.begin(), paths.end(), exposure.folder) != paths.end()) {
+                found.push_back(exposure);
+            }
+        }
+        return found;
+    }
+    bool Recycle(const std::vector<std::string>& shortcuts) override {
+        recycled.push_back(shortcuts);
+        return recycles;
+    }
+};
+
+class HideLookoutTest : public ListCommandsTest {
+protected:
+    FakeLookout lookout;
+    FolderCommands watched{CommandEnvironment{rows, disk, prompter, storage, codePage, status,
+                                              picker, programFolder, appTitle, &SteppingClock,
+                                              nullptr, nullptr, nullptr, &lookout}};
+
+    void SetUp() override {
+        ListCommandsTest::SetUp();
+        disk.folders = {"C:\\OneDrive\\Tax", "C:\\Diary", "C:\\busy"};
+        disk.busy = {"C:\\busy"};
+        rows.entries = {Entry("C:\\OneDrive\\Tax", "Visible", true),
+                        Entry("C:\\Diary", "Visible", true), Entry("C:\\busy", "Visible", true)};
+        lookout.findings = {
+            {ExposureKind::SyncedFolder, "C:\\OneDrive\\Tax", "OneDrive", {}},
+            {ExposureKind::RecentItems, "C:\\Diary", {}, {"R\\notes.lnk", "R\\diary.lnk"}},
+            {ExposureKind::RecentItems, "C:\\busy", {}, {"R\\busy.lnk"}},  // not hidden: kept
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(HideLookoutTest, AFolderInPlainSightIsAskedAboutAndCancelLeavesEverythingAsItWas) {
+    prompter.answers = {PromptAnswer::Cancel};
+    watched.HideTicked();
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "Murkwell Demo");
+    EXPECT_EQ(prompter.shown[0].buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(prompter.shown[0].text,
+              "C:\\OneDrive\\Tax is in your OneDrive folder: hiding it renames it on all your "
+              "devices and on the OneDrive web site, where it stays visible.\r\n\r\nThe help's "
+              "topic \"Where a hidden folder can still be seen\" says more. Hide the ticked "
+              "folders all the same?");
+    EXPECT_EQ(disk.folders, (std::set<std::string>{"C:\\OneDrive\\Tax", "C:\\Diary", "C:\\busy"}));
+    EXPECT_EQ(status.text, "(previous)");
+    EXPECT_TRUE(lookout.recycled.empty());
+}
+
+TEST_F(HideLookoutTest, AfterHidingTheShortcutsIntoTheHiddenFoldersAreOfferedToTheRecycleBin) {
+    prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok /* busy */, PromptAnswer::Yes};
+    watched.HideTicked();
+    EXPECT_EQ(status.text, "Made 2 folders Hidden");
+    EXPECT_EQ(
+        lookout.checked,
+        (std::vector<std::vector<std::string>>{{"C:\\OneDrive\\Tax", "C:\\Diary", "C:\\busy"}}));
+    ASSERT_EQ(prompter.shown.size(), 3u);  // the question, the busy folder, the offer
+    EXPECT_EQ(prompter.shown[2].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(
+        prompter.shown[2].text.rfind("2 recent items still point into the folders just hidden", 0),
+        0u);
+    // Only the shortcuts into folders really hidden; the busy one stayed visible.
+    EXPECT_EQ(lookout.recycled,
+              (std::vector<std::vector<std::string>>{{"R\\diary.lnk", "R\\notes.lnk"}}));
+}
+
+TEST_F(HideLookoutTest, NoToTheOfferRecyclesNothingAndAFailedMoveIsSaid) {
+    prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok, PromptAnswer::No};
+    watched.HideTicked();
+    EXPECT_TRUE(lookout.recycled.empty());
+
+    rows.entries = {Entry("C:\\Diary", "Visible", true)};
+    disk.folders = {"C:\\Diary"};
+    lookout.recycles = false;
+    prompter.shown.clear();
+    prompter.answers = {PromptAnswer::Yes};
+    watched.HideTicked();
+    ASSERT_EQ(prompter.shown.size(), 2u);  // nothing about the place: the offer, then the failure
+    EXPECT_EQ(prompter.shown[1].text, ShortcutsNotRecycledText());
+}
+
+TEST_F(HideLookoutTest, NothingIsAskedWhileTheProgramMayNotAskNorWithoutALookout) {
+    lookout.mayAsk = false;  // hidden in stealth mode: a hotkey's Hide All asks nothing
+    watched.HideAll();
+    EXPECT_EQ(status.text, "Made 2 folders Hidden");
+    EXPECT_EQ(prompter.shown.size(), 1u);  // the busy folder only
+    EXPECT_TRUE(lookout.checked.empty());
+    EXPECT_TRUE(lookout.recycled.empty());
+
+    // Show never asks.
+    lookout.mayAsk = true;
+    prompter.shown.clear();
+    watched.ShowAll();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(lookout.checked.empty());
+}
