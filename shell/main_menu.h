@@ -19,6 +19,7 @@ inline constexpr MenuItemText kFileItems[] = {
     {7, "&Undo Remove\tCtrl+Z"},
     {3, "-"},
     {5, "Find &Hidden Folders..."},
+    {8, "&Privacy Check..."},
     {6, "-"},
     {4, "Exit"},
 };
@@ -108,6 +109,7 @@ inline constexpr int IDM_HIDE_SELECTED =
 inline constexpr int IDM_HIDE_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Hide All &Folders");
 inline constexpr int IDM_SELECT_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Select All");
 inline constexpr int IDM_DESELECT_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Deselect All");
+inline constexpr int IDM_PRIVACY_CHECK = MenuItemId(IDM_FILE_ITEM, kFileItems, "&Privacy Check...");
 inline constexpr int IDM_FILTER =
     MenuItemId(IDM_ACTION_ITEM, kActionItems, "Fi&lter the List\tCtrl+F");
 inline constexpr int IDM_VIEW_OPTIONS = MenuItemId(IDM_OPTIONS_ITEM, kOptionsItems, "View Options");
@@ -119,7 +121,7 @@ static_assert(IDM_ADD_FOLDER > 0 && IDM_REMOVE_SELECTED > 0 && IDM_REMOVE_ALL > 
                   IDM_UNDO_REMOVE > 0 && IDM_SHOW_SELECTED > 0 && IDM_SHOW_ALL > 0 &&
                   IDM_HIDE_SELECTED > 0 && IDM_HIDE_ALL > 0 && IDM_SELECT_ALL > 0 &&
                   IDM_DESELECT_ALL > 0 && IDM_VIEW_OPTIONS > 0 && IDM_VIEW_HELP > 0 &&
-                  IDM_ABOUT > 0 && IDM_FILTER > 0,
+                  IDM_ABOUT > 0 && IDM_FILTER > 0 && IDM_PRIVACY_CHECK > 0,
               "every named command is on its menu");
 static_assert(IDM_FILE_FIND == MenuItemId(IDM_FILE_ITEM, kFileItems, "Find &Hidden Folders..."));
 

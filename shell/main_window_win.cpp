@@ -375,6 +375,31 @@ void MainWindow::OpenFindHidden() {
     dialog.Run(Handle());
 }
 
+void MainWindow::RunPrivacyCheck() {
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < m_list.Count(); ++i) {
+        if (const FolderEntry entry = m_list.At(i); entry.status == kStatusHidden) {
+            hidden.push_back(entry.path);
+        }
+    }
+    const std::vector<Exposure> findings =
+        CheckHiddenFolders(hidden, ExposureProbe().Explorer(),
+                           [this](const std::string& path) { return m_lookout.Check({path}); });
+    const PrivacyReport report = ReportFindings(findings);
+    if (report.shortcuts.empty()) {
+        m_prompter.Ask(report.text, m_appTitle, PromptButtons::Ok,
+                       findings.empty() ? PromptIcon::Information : PromptIcon::Warning);
+        return;
+    }
+    const PromptAnswer answer = m_prompter.Ask(
+        report.text + "\r\n\r\n" + RecycleFoundShortcutsQuestion(report.shortcuts.size()),
+        m_appTitle, PromptButtons::YesNo, PromptIcon::Warning);
+    if (answer == PromptAnswer::Yes && !m_lookout.Recycle(report.shortcuts)) {
+        m_prompter.Ask(ShortcutsNotRecycledText(), m_appTitle, PromptButtons::Ok,
+                       PromptIcon::Warning);
+    }
+}
+
 void MainWindow::OpenFilter() {
     const bool wasOpen = m_filterBar.IsOpen();
     m_filterBar.Open();
@@ -481,6 +506,9 @@ void MainWindow::OnCommand(int id) {
             break;
         case IDM_FILE_FIND:
             OpenFindHidden();
+            break;
+        case IDM_PRIVACY_CHECK:
+            RunPrivacyCheck();
             break;
         case IDC_CMD_SHOW:
         case IDM_SHOW_SELECTED:

@@ -114,6 +114,9 @@ private:
     // end, and the rest (help, options, the web site) happens at once.
     void OnCommandWhileBusy(int id);
     void OpenFindHidden();
+    // File > Privacy Check: where the listed hidden folders can still be seen, each with its
+    // fix, and the Recent shortcuts offered to the Recycle Bin.
+    void RunPrivacyCheck();
     // Ctrl+F and the menu: the filter row opens, or its box takes the keyboard again.
     void OpenFilter();
     // Esc in the box: every row shows again and the list has the keyboard.

@@ -1,5 +1,6 @@
 #include "vault/exposure_check.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "vault/folder_entry.h"
@@ -308,4 +309,37 @@ int CheckExitCode(bool listRead, std::size_t findings) {
         return kCheckListUnreadable;
     }
     return findings == 0 ? kCheckNothingFound : kCheckFoundSome;
+}
+
+PrivacyReport ReportFindings(const std::vector<Exposure>& findings) {
+    constexpr std::size_t kMostShown = 8;
+    PrivacyReport report;
+    if (findings.empty()) {
+        report.text = std::string(kNothingFoundLine);
+        return report;
+    }
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (i < kMostShown) {
+            report.text += (i > 0 ? "\r\n\r\n" : "") + FindingExplanation(findings[i]);
+        }
+        report.shortcuts.insert(report.shortcuts.end(), findings[i].shortcuts.begin(),
+                                findings[i].shortcuts.end());
+    }
+    if (findings.size() > kMostShown) {
+        report.text += "\r\n\r\n...and " + std::to_string(findings.size() - kMostShown) +
+                       " more: Murkwell.exe /check lists them all.";
+    }
+    std::sort(report.shortcuts.begin(), report.shortcuts.end());
+    report.shortcuts.erase(std::unique(report.shortcuts.begin(), report.shortcuts.end()),
+                           report.shortcuts.end());
+    return report;
+}
+
+std::string RecycleFoundShortcutsQuestion(std::size_t shortcuts) {
+    const bool one = shortcuts == 1;
+    return "Move the " + std::to_string(shortcuts) +
+           (one ? " recent-item shortcut" : " recent-item shortcuts") +
+           " to the Recycle Bin now? " +
+           (one ? "The file it points to is not touched."
+                : "The files they point to are not touched.");
 }

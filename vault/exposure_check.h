@@ -96,3 +96,12 @@ int CheckExitCode(bool listRead, std::size_t findings);
 // The console's line when nothing was found.
 inline constexpr std::string_view kNothingFoundLine =
     "Nothing found: no hidden folder is in sight anywhere Murkwell knows to look.";
+
+// What Privacy Check shows: each finding with its fix (the first few, then how many more), and
+// the Recent shortcuts it can move to the Recycle Bin itself.
+struct PrivacyReport {
+    std::string text;
+    std::vector<std::string> shortcuts;
+};
+PrivacyReport ReportFindings(const std::vector<Exposure>& findings);
+std::string RecycleFoundShortcutsQuestion(std::size_t shortcuts);

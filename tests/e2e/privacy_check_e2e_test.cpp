@@ -229,3 +229,32 @@ TEST_F(PrivacyCheckTest, NoToTheOfferLeavesTheShortcutsAndShortcutsElsewhereAreN
     EXPECT_NE(::GetFileAttributesW(intoDiary.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(::GetFileAttributesW(elsewhere.c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+TEST_F(PrivacyCheckTest, TheMenusPrivacyCheckExplainsEachFindingAndMovesTheShortcutsOnYes) {
+    Start();
+    Menu(IDM_PRIVACY_CHECK);
+    const SeenBox nothing = AnswerMessageBox(Pid(), IDOK);
+    EXPECT_EQ(Narrow(nothing.text), kNothingFoundLine);
+    CloseAndWait(window);
+
+    scratch.MakeFolder(L"OneDrive");
+    MakeHiddenFolder(L"OneDrive\\Tax");
+    MakeHiddenFolder(L"Diary");
+    PrepareList({{Scratch(L"OneDrive\\Tax"), "Hidden"}, {Scratch(L"Diary"), "Hidden"}});
+    ::SetEnvironmentVariableW(L"OneDrive", scratch.PathOf(L"OneDrive").c_str());
+    const std::wstring intoDiary =
+        RecentShortcutTo(L"murkwell menu notes.txt.lnk", scratch.PathOf(L"Diary\\notes.txt"));
+    Start();
+    Menu(IDM_PRIVACY_CHECK);
+    const SeenBox report = AnswerMessageBox(Pid(), IDYES);
+    const Exposure synced{ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}};
+    const Exposure recent{ExposureKind::RecentItems, Scratch(L"Diary"), {}, {Narrow(intoDiary)}};
+    EXPECT_EQ(Narrow(report.text), FindingExplanation(synced) + "\r\n\r\n" +
+                                       FindingExplanation(recent) + "\r\n\r\n" +
+                                       RecycleFoundShortcutsQuestion(1));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ::GetFileAttributesW(intoDiary.c_str()) == INVALID_FILE_ATTRIBUTES; }));
+    // The folders themselves are left as they were.
+    EXPECT_TRUE(scratch.Exists(L"DiaryHIDDEN123456"));
+    EXPECT_TRUE(scratch.Exists(L"OneDrive\\TaxHIDDEN123456"));
+}

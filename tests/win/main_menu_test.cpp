@@ -34,7 +34,8 @@ TEST(MainMenu, CaptionsAndOrder) {
               (std::vector<std::wstring>{L"&File", L"&Action", L"&Options", L"&Help", L"A&bout"}));
     const std::vector<std::vector<std::wstring>> items = {
         {L"&Add Folder", L"&Remove Selected Folders", L"R&emove All Folders",
-         L"&Undo Remove\tCtrl+Z", L"-", L"Find &Hidden Folders...", L"-", L"Exit"},
+         L"&Undo Remove\tCtrl+Z", L"-", L"Find &Hidden Folders...", L"&Privacy Check...", L"-",
+         L"Exit"},
         {L"&Show Selected Folders", L"Show &All Folders", L"-", L"&Hide Selected Folders",
          L"Hide All &Folders", L"-", L"Select All", L"Deselect All", L"-",
          L"Fi&lter the List\tCtrl+F"},
@@ -49,7 +50,7 @@ TEST(MainMenu, CaptionsAndOrder) {
     // added later, leave Exit's identifier as it was.
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 3), static_cast<UINT>(IDM_UNDO_REMOVE));
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 5), static_cast<UINT>(IDM_FILE_FIND));
-    EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 7), static_cast<UINT>(IDM_FILE_ITEM + 4));
+    EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 0), 8), static_cast<UINT>(IDM_FILE_ITEM + 4));
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(bar, 1), 7), static_cast<UINT>(IDM_ACTION_ITEM + 7));
     ::DestroyMenu(bar);
 }

@@ -166,3 +166,26 @@ TEST(ExposureCheck, TheWholeCheckSaysTheSettingOnceThenEachFolderAndExitsByWhatI
     EXPECT_EQ(CheckExitCode(true, 3), 1);
     EXPECT_EQ(CheckExitCode(false, 0), 2);
 }
+
+TEST(ExposureCheck, ThePrivacyReportExplainsEachFindingAndGathersTheShortcutsItCanMove) {
+    EXPECT_EQ(ReportFindings({}).text, kNothingFoundLine);
+    EXPECT_TRUE(ReportFindings({}).shortcuts.empty());
+
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, "", "", {}};
+    const Exposure diary{ExposureKind::RecentItems, "C:\\Diary", "", {"R\\b.lnk", "R\\a.lnk"}};
+    const Exposure tax{ExposureKind::RecentItems, "C:\\Diary\\Tax", "", {"R\\a.lnk"}};
+    const PrivacyReport report = ReportFindings({setting, diary, tax});
+    EXPECT_EQ(report.text, FindingExplanation(setting) + "\r\n\r\n" + FindingExplanation(diary) +
+                               "\r\n\r\n" + FindingExplanation(tax));
+    EXPECT_EQ(report.shortcuts, (std::vector<std::string>{"R\\a.lnk", "R\\b.lnk"}));  // once each
+
+    // Many: the first few, then how many more and where to see them all.
+    const std::vector<Exposure> many(12,
+                                     Exposure{ExposureKind::NetworkDrive, "\\\\nas\\x", "", {}});
+    const std::string text = ReportFindings(many).text;
+    EXPECT_NE(text.find("...and 4 more: Murkwell.exe /check lists them all."), std::string::npos);
+    EXPECT_EQ(
+        RecycleFoundShortcutsQuestion(1),
+        "Move the 1 recent-item shortcut to the Recycle Bin now? The file it points to is not "
+        "touched.");
+}
