@@ -3,7 +3,7 @@
 set -euo pipefail
 chm="$1"
 listing=$(chmls -n "$chm")
-for topic in index folders hotkeys stealth password protection recovery finding; do
+for topic in index folders hotkeys stealth password protection recovery finding privacy; do
     grep -q "/$topic.html" <<<"$listing" || { echo "missing topic: $topic"; exit 1; }
 done
 dir=$(mktemp -d)
@@ -23,4 +23,7 @@ expect folders.html 'Undo Remove'
 expect recovery.html 'href="finding.html"'
 expect finding.html 'Find Hidden Folders'
 expect finding.html 'Murkwell.exe /scan'
-echo "Help.chm: 8 topics, content checked"
+expect privacy.html 'Privacy Check'
+expect privacy.html 'Murkwell.exe /check'
+expect privacy.html 'Recycle Bin'
+echo "Help.chm: 9 topics, content checked"
