@@ -94,6 +94,7 @@ target_sources(murkwell_shell PRIVATE
     shell/long_command_win.cpp
     shell/main_controls_win.cpp
     shell/filter_bar_win.cpp
+    shell/explorer_notice_win.cpp
     shell/main_menu_win.cpp
     shell/main_window_win.cpp
     shell/path_rules_win.cpp

@@ -249,6 +249,7 @@ void MainWindow::FinishLoad() {
         ::SetFocus(m_list.Handle());
         m_list.FocusFirstRowIfNone();
         TellHeldBack();
+        NoteExplorerShowsHidden();
     }
     // After the first paint: the list shows at once, and the disk is looked at meanwhile.
     StartDiskCheck();
@@ -329,6 +330,7 @@ void MainWindow::Unload() {
     }
     // Going away mid-command (the session ends): what was done is kept and saved.
     m_longCommand.FinishNow();
+    m_explorerNotice.Hide();
     SaveWindowGeometry(Handle(), m_settings);
     m_diskCheck.Stop();
     m_host.MainWindowClosing();
@@ -373,6 +375,25 @@ void MainWindow::OpenFindHidden() {
     FindHiddenDialog dialog(*m_commands, m_list, &m_pathRules, m_prompter, m_appTitle,
                             m_productInfo.skinEnabled, m_programFolder);
     dialog.Run(Handle());
+}
+
+void MainWindow::NoteExplorerShowsHidden() {
+    if (m_explorerNotice.Shown() || !::IsWindowVisible(Handle())) {
+        return;
+    }
+    bool anyHidden = false;
+    for (std::size_t i = 0; i < m_list.Count() && !anyHidden; ++i) {
+        anyHidden = m_list.At(i).status == kStatusHidden;
+    }
+    ExposureProbe::Places places;
+    places.askTheSystem = false;
+    if (!anyHidden || !ExplorerShowsHiddenFolders(ExposureProbe(places).Explorer())) {
+        return;
+    }
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}};
+    m_explorerNotice.ShowOnce(Handle(), m_controls.StatusBar(), kExplorerNoticeTimer,
+                              L"Hidden folders show in Explorer",
+                              Widen(FindingExplanation(setting)));
 }
 
 void MainWindow::RunPrivacyCheck() {
@@ -442,7 +463,10 @@ bool MainWindow::ConfirmFilteredOut(std::string_view verb, bool allRows) {
 
 void MainWindow::RunBusy(void (FolderCommands::*command)()) {
     m_longCommand.RunCommand([&] { (m_commands.get()->*command)(); });
-    m_longCommand.WhenDone([this] { RefreshIdleTotals(); });
+    m_longCommand.WhenDone([this] {
+        RefreshIdleTotals();
+        NoteExplorerShowsHidden();
+    });
 }
 
 void MainWindow::RunRemove(void (FolderCommands::*command)(), bool highlightedWhenNoneTicked) {
@@ -828,6 +852,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kBatchWorkerTimer) {
                 m_longCommand.OnWorkerMessage();
+                return 0;
+            }
+            if (wParam == kExplorerNoticeTimer) {
+                m_explorerNotice.Hide();
                 return 0;
             }
             break;

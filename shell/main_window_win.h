@@ -18,6 +18,7 @@
 #include "shell/batch_progress_win.h"
 #include "shell/disk_check_win.h"
 #include "shell/dropped_folders_win.h"
+#include "shell/explorer_notice_win.h"
 #include "shell/filter_bar_win.h"
 #include "shell/folder_list_view_win.h"
 #include "shell/folder_picker_win.h"
@@ -117,6 +118,9 @@ private:
     // File > Privacy Check: where the listed hidden folders can still be seen, each with its
     // fix, and the Recent shortcuts offered to the Recycle Bin.
     void RunPrivacyCheck();
+    // Once a run, while hidden folders are listed: Explorer set to show protected files shows
+    // them all, and the user is told without being stopped.
+    void NoteExplorerShowsHidden();
     // Ctrl+F and the menu: the filter row opens, or its box takes the keyboard again.
     void OpenFilter();
     // Esc in the box: every row shows again and the list has the keyboard.
@@ -162,6 +166,7 @@ private:
     std::unique_ptr<FolderCommands> m_commands;
     StartupDiskCheck m_diskCheck;
     // Hide's questions of where a folder can still be seen: only while the window shows.
+    ExplorerNotice m_explorerNotice;
     SystemExposureLookout m_lookout{[this] { return ::IsWindowVisible(Handle()) != FALSE; }};
     StatusBarProgress m_batchProgress;
     // One long command at a time, its folder work on a worker thread.

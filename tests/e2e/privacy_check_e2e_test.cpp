@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <shobjidl.h>
@@ -257,4 +258,58 @@ TEST_F(PrivacyCheckTest, TheMenusPrivacyCheckExplainsEachFindingAndMovesTheShort
     // The folders themselves are left as they were.
     EXPECT_TRUE(scratch.Exists(L"DiaryHIDDEN123456"));
     EXPECT_TRUE(scratch.Exists(L"OneDrive\\TaxHIDDEN123456"));
+}
+
+namespace {
+
+struct BalloonSearch {
+    DWORD processId;
+    std::wstring text;
+};
+
+BOOL CALLBACK FindBalloon(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<BalloonSearch*>(context);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    if (owner == search.processId && ::IsWindowVisible(window) &&
+        (::GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) &&
+        std::wstring(name) == TOOLTIPS_CLASSW) {
+        search.text = TextOf(window);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The text of the program's balloon showing now; empty when none shows.
+std::wstring BalloonText(DWORD processId) {
+    BalloonSearch search{processId, {}};
+    ::EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
+}  // namespace
+
+TEST_F(PrivacyCheckTest, ExplorerShowingProtectedFilesIsSaidOnceWithoutStoppingAnything) {
+    MakeHiddenFolder(L"Diary");
+    PrepareList({{Scratch(L"Diary"), "Hidden"}});
+    const DWORD one = 1;
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"Hidden", REG_DWORD, &one, sizeof(one));
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"ShowSuperHidden", REG_DWORD, &one,
+                      sizeof(one));
+    Start();
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}};
+    EXPECT_TRUE(WaitUntil([&] { return BalloonText(Pid()) == Widen(FindingExplanation(setting)); }))
+        << Narrow(BalloonText(Pid()));
+    // No box waits for an answer, and the status bar keeps its own words.
+    EXPECT_TRUE(NoDialogWithin(Pid(), 300));
+    EXPECT_EQ(ReadStatusText(statusBar), L"1 folder, 1 hidden");
+    CloseAndWait(window);
+
+    // With Explorer's default view, nothing is said.
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"ShowSuperHidden");
+    Start();
+    ::Sleep(1500);
+    EXPECT_EQ(BalloonText(Pid()), L"");
 }
