@@ -22,6 +22,18 @@ std::string_view WithoutClosingSeparators(std::string_view path) {
     return path;
 }
 
+// A path as names compare on the disk: ASCII letters in capitals, "\" for "/", no closing
+// separator (but a drive's root keeps its own).
+std::string FoldedPath(std::string_view path) {
+    path = WithoutClosingSeparators(path);
+    std::string folded;
+    folded.reserve(path.size());
+    for (const char c : path) {
+        folded.push_back(Folded(c));
+    }
+    return folded;
+}
+
 std::string ProviderOr(const std::string& provider, std::string_view fallback) {
     return provider.empty() ? std::string(fallback) : provider;
 }
@@ -138,6 +150,39 @@ std::optional<std::string> ReadJsonString(std::string_view json, std::size_t& at
 
 }  // namespace
 
+RecentIndex::RecentIndex(const std::vector<RecentShortcut>& recent) {
+    m_byTarget.reserve(recent.size());
+    for (const RecentShortcut& shortcut : recent) {
+        if (!shortcut.target.empty()) {
+            m_byTarget.emplace_back(FoldedPath(shortcut.target), shortcut.file);
+        }
+    }
+    std::sort(m_byTarget.begin(), m_byTarget.end());
+}
+
+std::vector<std::string> RecentIndex::Into(std::string_view folder) const {
+    const std::string key = FoldedPath(folder);
+    std::vector<std::string> files;
+    if (key.empty()) {
+        return files;
+    }
+    // The folder itself, then everything under it: one run of the sorted targets each.
+    const auto byTarget = [](const std::pair<std::string, std::string>& entry,
+                             const std::string& target) { return entry.first < target; };
+    if (key.back() != '\\') {
+        for (auto at = std::lower_bound(m_byTarget.begin(), m_byTarget.end(), key, byTarget);
+             at != m_byTarget.end() && at->first == key; ++at) {
+            files.push_back(at->second);
+        }
+    }
+    const std::string under = key.back() == '\\' ? key : key + '\\';
+    for (auto at = std::lower_bound(m_byTarget.begin(), m_byTarget.end(), under, byTarget);
+         at != m_byTarget.end() && at->first.compare(0, under.size(), under) == 0; ++at) {
+        files.push_back(at->second);
+    }
+    return files;
+}
+
 bool PathIsWithin(std::string_view path, std::string_view root) {
     path = WithoutClosingSeparators(path);
     root = WithoutClosingSeparators(root);
@@ -175,7 +220,7 @@ bool ExplorerShowsHiddenFolders(const ExplorerView& view) {
 std::vector<Exposure> ExposuresOf(std::string_view path,
                                   const std::vector<SyncRoot>& syncRoots,
                                   const DriveFacts& drive,
-                                  const std::vector<RecentShortcut>& recent) {
+                                  const RecentIndex& recent) {
     std::vector<Exposure> found;
     const std::string folder(path);
     if (const auto root = SyncRootHolding(path, syncRoots)) {
@@ -186,14 +231,8 @@ std::vector<Exposure> ExposuresOf(std::string_view path,
     } else if (drive.kind == DriveKind::Removable || IsFatFamily(drive.fileSystem)) {
         found.push_back({ExposureKind::RemovableDrive, folder, {}, {}});
     }
-    Exposure shortcuts{ExposureKind::RecentItems, folder, {}, {}};
-    for (const RecentShortcut& shortcut : recent) {
-        if (!shortcut.target.empty() && PathIsWithin(shortcut.target, path)) {
-            shortcuts.shortcuts.push_back(shortcut.file);
-        }
-    }
-    if (!shortcuts.shortcuts.empty()) {
-        found.push_back(std::move(shortcuts));
+    if (std::vector<std::string> into = recent.Into(path); !into.empty()) {
+        found.push_back({ExposureKind::RecentItems, folder, {}, std::move(into)});
     }
     return found;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A folder a cloud service keeps in step with its servers, and the service's name when known
@@ -65,12 +66,31 @@ std::optional<SyncRoot> SyncRootHolding(std::string_view path, const std::vector
 // Whether Explorer shows hidden folders that also carry the system mark: both settings on.
 bool ExplorerShowsHiddenFolders(const ExplorerView& view);
 
+// The Recent shortcuts sorted by target, so that those pointing into a folder are found without
+// looking at every one for every folder. Shortcuts whose target could not be read are left
+// out: never acted on.
+class RecentIndex {
+public:
+    explicit RecentIndex(const std::vector<RecentShortcut>& recent);
+    // The shortcut files pointing at `folder` or into it, in the order of their targets.
+    std::vector<std::string> Into(std::string_view folder) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_byTarget;  // folded target, file
+};
+
 // What makes the folder at `path` (as listed, not its hidden name) visible somewhere, by the
-// facts given. Shortcuts whose target could not be read are left out: never acted on.
+// facts given.
 std::vector<Exposure> ExposuresOf(std::string_view path,
                                   const std::vector<SyncRoot>& syncRoots,
                                   const DriveFacts& drive,
-                                  const std::vector<RecentShortcut>& recent);
+                                  const RecentIndex& recent);
+inline std::vector<Exposure> ExposuresOf(std::string_view path,
+                                         const std::vector<SyncRoot>& syncRoots,
+                                         const DriveFacts& drive,
+                                         const std::vector<RecentShortcut>& recent) {
+    return ExposuresOf(path, syncRoots, drive, RecentIndex(recent));
+}
 
 // What a finding means and what the user can do, in the program's words: one line for a
 // console, and the explanation with its fix for the window.

@@ -38,7 +38,7 @@ bool IsShortcutIn(const std::wstring& file, const std::wstring& folder) {
 }  // namespace
 
 std::vector<Exposure> SystemExposureLookout::Check(const std::vector<std::string>& paths) {
-    ExposureProbe probe(m_places);
+    ExposureProbe probe(m_places, &m_shortcuts);
     std::vector<Exposure> found;
     for (const std::string& path : paths) {
         for (Exposure& exposure : probe.Check(path)) {

@@ -23,4 +23,5 @@ public:
 private:
     std::function<bool()> m_mayAsk;
     ExposureProbe::Places m_places;
+    ShortcutTargetCache m_shortcuts;  // the Recent folder's shortcuts, read once each
 };

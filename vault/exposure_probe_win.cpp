@@ -63,7 +63,8 @@ std::string ReadSmallFile(const std::wstring& path, std::size_t limit) {
     return bytes;
 }
 
-ExposureProbe::ExposureProbe(Places places) : m_places(std::move(places)) {
+ExposureProbe::ExposureProbe(Places places, ShortcutTargetCache* cache)
+    : m_places(std::move(places)), m_cache(cache) {
     if (m_places.askTheSystem) {
         m_cloudFiles = ::LoadLibraryExW(L"cldapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (m_cloudFiles) {
@@ -155,7 +156,7 @@ const std::vector<RecentShortcut>& ExposureProbe::Recent() {
     return m_recent;
 }
 
-std::vector<RecentShortcut> ExposureProbe::ReadRecent() const {
+std::vector<RecentShortcut> ExposureProbe::ReadRecent() {
     std::vector<RecentShortcut> shortcuts;
     const std::wstring folder =
         m_places.recentFolder.empty() ? KnownFolder(FOLDERID_Recent) : m_places.recentFolder;
@@ -180,11 +181,24 @@ std::vector<RecentShortcut> ExposureProbe::ReadRecent() const {
         }
         const std::wstring path = folder + L"\\" + found.cFileName;
         RecentShortcut shortcut{Narrow(path), {}};
+        const ULONGLONG size = (ULONGLONG{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
+        if (m_cache) {
+            if (const auto known = m_cache->byFile.find(path);
+                known != m_cache->byFile.end() && known->second.size == size &&
+                ::CompareFileTime(&known->second.written, &found.ftLastWriteTime) == 0) {
+                shortcut.target = known->second.target;
+                shortcuts.push_back(std::move(shortcut));
+                continue;
+            }
+        }
         // The target as the shortcut records it; never looked for on the disk (no Resolve).
         wchar_t target[MAX_PATH * 2] = {};
         if (SUCCEEDED(file->Load(path.c_str(), STGM_READ)) &&
             link->GetPath(target, static_cast<int>(std::size(target)), nullptr, 0) == S_OK) {
             shortcut.target = Narrow(target);
+        }
+        if (m_cache) {
+            m_cache->byFile[path] = {found.ftLastWriteTime, size, shortcut.target};
         }
         shortcuts.push_back(std::move(shortcut));
     } while (::FindNextFileW(search.Get(), &found));
@@ -244,5 +258,8 @@ std::vector<Exposure> ExposureProbe::Check(const std::string& path) {
     if (roots.empty()) {
         roots = SyncRoots();
     }
-    return ExposuresOf(path, roots, DriveOf(path), Recent());
+    if (!m_recentIndex) {
+        m_recentIndex.emplace(Recent());
+    }
+    return ExposuresOf(path, roots, DriveOf(path), *m_recentIndex);
 }

@@ -7,10 +7,22 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vault/exposure_check.h"
+
+// The targets read from shortcuts, kept between looks: a shortcut whose file has not changed
+// (same time of last write and size) is not read again.
+struct ShortcutTargetCache {
+    struct Read {
+        FILETIME written{};
+        ULONGLONG size = 0;
+        std::string target;
+    };
+    std::map<std::wstring, Read> byFile;
+};
 
 class ExposureProbe {
 public:
@@ -27,7 +39,8 @@ public:
         bool askTheSystem = true;   // the cloud files API, where the system has it
     };
 
-    explicit ExposureProbe(Places places);
+    // `cache`, when given, outlives the probe and spares reading unchanged shortcuts again.
+    explicit ExposureProbe(Places places, ShortcutTargetCache* cache = nullptr);
     ExposureProbe() : ExposureProbe(Places{}) {}
     ~ExposureProbe();
     ExposureProbe(const ExposureProbe&) = delete;
@@ -45,15 +58,17 @@ public:
 
 private:
     std::vector<SyncRoot> ReadSyncRoots() const;
-    std::vector<RecentShortcut> ReadRecent() const;
+    std::vector<RecentShortcut> ReadRecent();
     // The sync root the cloud files API puts `path` in, with its provider; none without it.
     std::vector<SyncRoot> AskTheSystem(const std::string& path);
 
     Places m_places;
+    ShortcutTargetCache* m_cache = nullptr;
     bool m_syncRootsRead = false;
     std::vector<SyncRoot> m_syncRoots;
     bool m_recentRead = false;
     std::vector<RecentShortcut> m_recent;
+    std::optional<RecentIndex> m_recentIndex;     // made once, at the first check
     std::map<std::wstring, DriveFacts> m_drives;  // by volume
     HMODULE m_cloudFiles = nullptr;               // cldapi.dll, when the system has it
     FARPROC m_syncRootInfo = nullptr;

@@ -82,7 +82,10 @@ TEST(ExposureCheck, RecentShortcutsIntoTheFolderAreFoundAndNoOthers) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].kind, ExposureKind::RecentItems);
     EXPECT_EQ(found[0].shortcuts,
-              (std::vector<std::string>{"R\\tax 2024.pdf.lnk", "R\\Tax.lnk", "R\\tax again.lnk"}));
+              (std::vector<std::string>{"R\\Tax.lnk", "R\\tax 2024.pdf.lnk", "R\\tax again.lnk"}));
+    // A drive's root holds everything on it.
+    EXPECT_EQ(RecentIndex(recent).Into("c:\\").size(), 4u);
+    EXPECT_TRUE(RecentIndex(recent).Into("").empty());
     EXPECT_EQ(FindingLine(found[0]),
               "C:\\Users\\Ann\\Tax: 3 recent items point into it, named after the files opened "
               "from it.");
