@@ -36,6 +36,7 @@ if(MURKWELL_TESTS)
         tests/unit/shell/path_ellipsis_test.cpp
         tests/unit/shell/startup_pause_test.cpp
         tests/unit/shell/window_geometry_test.cpp
+        tests/unit/vault/compound_file_test.cpp
         tests/unit/vault/disk_check_test.cpp
         tests/unit/vault/exposure_check_test.cpp
         tests/unit/vault/folder_hider_test.cpp
@@ -55,6 +56,10 @@ if(MURKWELL_FUZZ)
     target_compile_options(list_file_fuzz PRIVATE -fsanitize=fuzzer)
     target_link_options(list_file_fuzz PRIVATE -fsanitize=fuzzer)
     target_link_libraries(list_file_fuzz PRIVATE murkwell_logic)
+    add_executable(jump_list_fuzz tests/fuzz/jump_list_fuzz.cpp)
+    target_compile_options(jump_list_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_options(jump_list_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(jump_list_fuzz PRIVATE murkwell_logic)
 endif()
 
 if(MURKWELL_BENCH)

@@ -75,7 +75,7 @@ murkwell_build_windows_bench() {
     murkwell_build_tree "$tree"
 }
 
-# The logic for Linux, with sanitizers, and its fuzz target.
+# The logic for Linux, with sanitizers, and its fuzz targets.
 murkwell_build_native() {
     mkdir -p "$MURKWELL_BUILD"
     murkwell_configure "$MURKWELL_BUILD/native" -DCMAKE_CXX_COMPILER=clang++ \
