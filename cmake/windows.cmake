@@ -253,6 +253,8 @@ if(MURKWELL_TESTS)
         tests/win/about_window_test.cpp
         tests/win/skin_test.cpp
         tests/win/banner_test.cpp
+        tests/win/message_box_watcher.cpp
+        tests/win/message_box_test.cpp
     )
 
     # What the skin looks like on the screen, read back from it: no other window may lie over.

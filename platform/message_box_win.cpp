@@ -3,6 +3,9 @@
 
 #include "platform/callback_guard_win.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <iterator>
 
 #include "platform/text_win.h"
@@ -40,26 +43,126 @@ UINT IconStyle(PromptIcon icon) {
     return 0;
 }
 
-// The box being shown on this thread is placed over the middle of the window that asked, once,
-// when it first becomes active: the system would put it in the middle of the screen.
-thread_local UniqueHook tCentringHook;
+// The box being shown on this thread, once it first becomes active: placed over the middle of
+// the window that asked (the system would put it in the middle of the screen), and its buttons
+// renamed where the question names them.
+thread_local UniqueHook tActivationHook;
+thread_local bool tCentre = false;
+thread_local const std::vector<std::wstring>* tButtonNames = nullptr;
 
-LRESULT CentreMessageBox(int code, WPARAM wParam, LPARAM lParam) {
-    const HHOOK hook = tCentringHook.Get();
+// Buttons renamed longer than the system made them are widened to their text, the row kept
+// centred, and the box widened where the row would not fit in it.
+void FitButtons(HWND box, const int* ids, std::size_t count) {
+    struct Placed {
+        HWND button;
+        RECT rect;
+        int width;
+    };
+    std::vector<Placed> row;
+    const HDC dc = ::GetDC(box);
+    for (std::size_t i = 0; i < count; ++i) {
+        const HWND button = ::GetDlgItem(box, ids[i]);
+        if (!button) {
+            continue;
+        }
+        RECT rect{};
+        ::GetWindowRect(button, &rect);
+        ::MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
+        wchar_t text[64] = {};
+        ::GetWindowTextW(button, text, static_cast<int>(std::size(text)));
+        const auto font = reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0));
+        const HGDIOBJ old = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+        RECT needed{};
+        ::DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        // As much room either side of the text as the button is high, the system's own look.
+        const int height = rect.bottom - rect.top;
+        row.push_back({button, rect, std::max<int>(rect.right - rect.left, needed.right + height)});
+    }
+    ::ReleaseDC(box, dc);
+    if (row.empty()) {
+        return;
+    }
+    const int gap = row.size() > 1 ? std::max<int>(row[1].rect.left - row[0].rect.right, 4) : 0;
+    int rowWidth = gap * static_cast<int>(row.size() - 1);
+    for (const Placed& placed : row) {
+        rowWidth += placed.width;
+    }
+    RECT client{};
+    ::GetClientRect(box, &client);
+    const int margin = std::max<int>(gap, 8);
+    if (rowWidth + 2 * margin > client.right) {
+        RECT outer{};
+        ::GetWindowRect(box, &outer);
+        ::SetWindowPos(box, nullptr, 0, 0,
+                       outer.right - outer.left + rowWidth + 2 * margin - client.right,
+                       outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::GetClientRect(box, &client);
+    }
+    int x = (client.right - rowWidth) / 2;
+    for (const Placed& placed : row) {
+        ::SetWindowPos(placed.button, nullptr, x, placed.rect.top, placed.width,
+                       placed.rect.bottom - placed.rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        x += placed.width + gap;
+    }
+}
+
+constexpr UINT_PTR kFitButtonsId = 0x4D424631;  // "MBF1"
+LRESULT CALLBACK FitButtonsWhenPainted(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+LRESULT FitButtonsOnFirstPaint(HWND box,
+                               UINT message,
+                               WPARAM wParam,
+                               LPARAM lParam,
+                               UINT_PTR id,
+                               DWORD_PTR) {
+    if (message == WM_PAINT || message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(box, FitButtonsWhenPainted, id);
+        if (message == WM_PAINT) {
+            const int ids[] = {IDYES, IDNO, IDCANCEL};
+            FitButtons(box, ids, std::size(ids));
+        }
+    }
+    return ::DefSubclassProc(box, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FitButtonsWhenPainted(HWND box,
+                                       UINT message,
+                                       WPARAM wParam,
+                                       LPARAM lParam,
+                                       UINT_PTR id,
+                                       DWORD_PTR data) {
+    return GuardSubclassProc("the message box's buttons", FitButtonsOnFirstPaint, box, message,
+                             wParam, lParam, id, data);
+}
+
+LRESULT OnMessageBoxActivated(int code, WPARAM wParam, LPARAM lParam) {
+    const HHOOK hook = tActivationHook.Get();
     if (code == HCBT_ACTIVATE) {
         const HWND box = reinterpret_cast<HWND>(wParam);
         wchar_t className[16] = {};
         ::GetClassNameW(box, className, static_cast<int>(std::size(className)));
         if (::lstrcmpW(className, L"#32770") == 0) {
-            tCentringHook.Reset();
-            CenterOnOwner(box);
+            tActivationHook.Reset();
+            if (tButtonNames) {
+                const int ids[] = {IDYES, IDNO, IDCANCEL};
+                for (std::size_t i = 0; i < std::size(ids) && i < tButtonNames->size(); ++i) {
+                    ::SetDlgItemTextW(box, ids[i], (*tButtonNames)[i].c_str());
+                }
+                // The system may still place its buttons after this; they are fitted to
+                // their names when the box first paints.
+                ::SetWindowSubclass(box, FitButtonsWhenPainted, kFitButtonsId, 0);
+            }
+            if (tCentre) {
+                CenterOnOwner(box);
+            }
         }
     }
     return ::CallNextHookEx(hook, code, wParam, lParam);
 }
 
-LRESULT CALLBACK CentreWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
-    return GuardHookProc("the message box placement", CentreMessageBox, code, wParam, lParam);
+LRESULT CALLBACK WhenActivated(int code, WPARAM wParam, LPARAM lParam) {
+    return GuardHookProc("the message box placement", OnMessageBoxActivated, code, wParam, lParam);
 }
 
 PromptAnswer AnswerOf(int result) {
@@ -87,14 +190,33 @@ PromptAnswer MessageBoxPrompter::Ask(const std::string& text,
                                      const std::string& title,
                                      PromptButtons buttons,
                                      PromptIcon icon) {
+    return AnswerOf(Show(text, title, ButtonStyle(buttons) | IconStyle(icon)));
+}
+
+int MessageBoxPrompter::AskNamed(const std::string& text,
+                                 const std::string& title,
+                                 PromptIcon icon,
+                                 const std::vector<std::string>& names) {
+    std::vector<std::wstring> wide;
+    for (const std::string& name : names) {
+        wide.push_back(Widen(name));
+    }
+    tButtonNames = &wide;
+    const int result = Show(text, title, MB_YESNOCANCEL | IconStyle(icon));
+    tButtonNames = nullptr;
+    return result == IDYES || result == IDNO ? result : IDCANCEL;
+}
+
+int MessageBoxPrompter::Show(const std::string& text, const std::string& title, UINT style) {
     // Without an owner the box must still hold every window of the program, not float free.
     const UINT modality = m_owner ? MB_APPLMODAL : MB_TASKMODAL;
-    if (m_owner && !tCentringHook) {
-        tCentringHook.Reset(
-            ::SetWindowsHookExW(WH_CBT, CentreWhenActivated, nullptr, ::GetCurrentThreadId()));
+    tCentre = m_owner != nullptr;
+    if ((tCentre || tButtonNames) && !tActivationHook) {
+        tActivationHook.Reset(
+            ::SetWindowsHookExW(WH_CBT, WhenActivated, nullptr, ::GetCurrentThreadId()));
     }
-    const int result = ::MessageBoxW(m_owner, Widen(text).c_str(), Widen(title).c_str(),
-                                     ButtonStyle(buttons) | IconStyle(icon) | modality);
-    tCentringHook.Reset();  // when the box never became active
-    return AnswerOf(result);
+    const int result =
+        ::MessageBoxW(m_owner, Widen(text).c_str(), Widen(title).c_str(), style | modality);
+    tActivationHook.Reset();  // when the box never became active
+    return result;
 }

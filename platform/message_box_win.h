@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/prompter.h"
 
 class MessageBoxPrompter final : public Prompter {
@@ -16,6 +19,16 @@ public:
                      PromptButtons buttons,
                      PromptIcon icon) override;
 
+    // A question of three choices whose buttons say what they do: `names` (three, "&" before an
+    // access key) replace Yes, No and Cancel in that order. Gives IDYES, IDNO or IDCANCEL
+    // (also for a box closed without a button).
+    int AskNamed(const std::string& text,
+                 const std::string& title,
+                 PromptIcon icon,
+                 const std::vector<std::string>& names);
+
 private:
+    int Show(const std::string& text, const std::string& title, UINT style);
+
     HWND m_owner;
 };

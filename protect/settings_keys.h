@@ -21,6 +21,8 @@ inline constexpr std::string_view kStealthWarning = "stealthWarning";
 inline constexpr std::string_view kShowHelp = "showHelp";
 inline constexpr std::string_view kTypedPassword = "txtPassword";
 inline constexpr std::string_view kIgnorePermissionDenied = "IgnorePermissionDeniedError";
+// The folders Hide no longer asks about for the place they are in (Always Hide).
+inline constexpr std::string_view kHideWithoutAsking = "HideWithoutAsking";
 
 inline constexpr std::string_view kOff = "0";
 inline constexpr std::string_view kOn = "1";

@@ -271,6 +271,26 @@ void MainWindow::KeepColumnWidths() {
     m_settings.Write(kColumnWidthsKey, FormatColumnWidths(*m_userColumns));
 }
 
+SystemExposureLookout::Window MainWindow::LookoutWindow() {
+    const auto askHideAnyway = [this](const std::string& question) {
+        const std::vector<std::string> buttons(std::begin(kHideAnywayButtons),
+                                               std::end(kHideAnywayButtons));
+        switch (m_prompter.AskNamed(question, m_appTitle, PromptIcon::Warning, buttons)) {
+            case IDYES:
+                return ExposureLookout::PlaceAnswer::Hide;
+            case IDNO:
+                return ExposureLookout::PlaceAnswer::AlwaysHide;
+            default:
+                return ExposureLookout::PlaceAnswer::Cancel;
+        }
+    };
+    return {[this] { return ::IsWindowVisible(Handle()) != FALSE; }, askHideAnyway,
+            [this] { return m_settings.Read(settings::kHideWithoutAsking, ""); },
+            [this](const std::string& folders) {
+                m_settings.Write(settings::kHideWithoutAsking, folders);
+            }};
+}
+
 void MainWindow::OnMinimized() {
     if (!ReadsAsOne(m_settings.Read(settings::kStealthMin, settings::kOff))) {
         return;  // an ordinary minimised window
@@ -390,7 +410,7 @@ void MainWindow::NoteExplorerShowsHidden() {
     if (!anyHidden || !ExplorerShowsHiddenFolders(ExposureProbe(places).Explorer())) {
         return;
     }
-    const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}};
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}, {}};
     m_explorerNotice.ShowOnce(Handle(), m_controls.StatusBar(), kExplorerNoticeTimer,
                               L"Hidden folders show in Explorer",
                               Widen(FindingExplanation(setting)));

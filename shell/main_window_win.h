@@ -135,6 +135,8 @@ private:
     void ReportListNotRead(const RuntimeError& error);
     // Stealth mode needs the way back: without CTRL+SHIFT+ALT+M it is refused, and said once.
     void OnMinimized();
+    // What Hide's lookout needs of the window: whether it shows, its question, its setting.
+    SystemExposureLookout::Window LookoutWindow();
     // The size, place and maximised state the user left the window in, from the last run.
     void Unload();
 
@@ -167,7 +169,7 @@ private:
     StartupDiskCheck m_diskCheck;
     // Hide's questions of where a folder can still be seen: only while the window shows.
     ExplorerNotice m_explorerNotice;
-    SystemExposureLookout m_lookout{[this] { return ::IsWindowVisible(Handle()) != FALSE; }};
+    SystemExposureLookout m_lookout{LookoutWindow()};
     StatusBarProgress m_batchProgress;
     // One long command at a time, its folder work on a worker thread.
     LongCommand m_longCommand{m_list, m_batchProgress, m_prompter};

@@ -34,6 +34,11 @@ std::string FoldedPath(std::string_view path) {
     return folded;
 }
 
+constexpr std::string_view kClearJumpListsAdvice =
+    "To clear jump lists, turn off \"Show recently opened items in Start, Jump Lists and File "
+    "Explorer\" in Settings (Personalization, Start), then on again if you like. Murkwell only "
+    "reads them.";
+
 std::string ProviderOr(const std::string& provider, std::string_view fallback) {
     return provider.empty() ? std::string(fallback) : provider;
 }
@@ -220,19 +225,26 @@ bool ExplorerShowsHiddenFolders(const ExplorerView& view) {
 std::vector<Exposure> ExposuresOf(std::string_view path,
                                   const std::vector<SyncRoot>& syncRoots,
                                   const DriveFacts& drive,
-                                  const RecentIndex& recent) {
+                                  const RecentIndex& recent,
+                                  const RecentIndex& jumpLists) {
     std::vector<Exposure> found;
     const std::string folder(path);
     if (const auto root = SyncRootHolding(path, syncRoots)) {
-        found.push_back({ExposureKind::SyncedFolder, folder, root->provider, {}});
+        found.push_back({ExposureKind::SyncedFolder, folder, root->provider, {}, {}});
     }
     if (drive.kind == DriveKind::Network) {
-        found.push_back({ExposureKind::NetworkDrive, folder, {}, {}});
+        found.push_back({ExposureKind::NetworkDrive, folder, {}, {}, {}});
     } else if (drive.kind == DriveKind::Removable || IsFatFamily(drive.fileSystem)) {
-        found.push_back({ExposureKind::RemovableDrive, folder, {}, {}});
+        found.push_back({ExposureKind::RemovableDrive, folder, {}, {}, {}});
     }
     if (std::vector<std::string> into = recent.Into(path); !into.empty()) {
-        found.push_back({ExposureKind::RecentItems, folder, {}, std::move(into)});
+        found.push_back({ExposureKind::RecentItems, folder, {}, std::move(into), {}});
+    }
+    // One jump list often names many files in the same folder: each list is named once.
+    if (std::vector<std::string> lists = jumpLists.Into(path); !lists.empty()) {
+        std::sort(lists.begin(), lists.end());
+        lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+        found.push_back({ExposureKind::JumpListItems, folder, {}, {}, std::move(lists)});
     }
     return found;
 }
@@ -263,6 +275,12 @@ std::string FindingLine(const Exposure& exposure) {
                    (count == 1 ? " recent item points" : " recent items point") +
                    " into it, named after the files opened from it.";
         }
+        case ExposureKind::JumpListItems: {
+            const std::size_t count = exposure.jumpLists.size();
+            return exposure.folder + ": " + std::to_string(count) +
+                   (count == 1 ? " program's jump list names" : " programs' jump lists name") +
+                   " files opened from it, with their old paths.";
+        }
     }
     return {};
 }
@@ -287,6 +305,9 @@ std::string FindingExplanation(const Exposure& exposure) {
             fix =
                 "Remove the shortcuts (they go to the Recycle Bin), and clear Quick Access "
                 "history in Explorer's Folder Options.";
+            break;
+        case ExposureKind::JumpListItems:
+            fix = std::string(kClearJumpListsAdvice);
             break;
     }
     return FindingLine(exposure) + "\r\n" + fix;
@@ -333,7 +354,7 @@ std::vector<Exposure> CheckHiddenFolders(
     const std::function<std::vector<Exposure>(const std::string& path)>& findingsOf) {
     std::vector<Exposure> found;
     if (ExplorerShowsHiddenFolders(view)) {
-        found.push_back({ExposureKind::ExplorerShowsProtected, {}, {}, {}});
+        found.push_back({ExposureKind::ExplorerShowsProtected, {}, {}, {}, {}});
     }
     for (const std::string& path : hidden) {
         for (Exposure& exposure : findingsOf(path)) {

@@ -34,9 +34,10 @@ struct ExplorerView {
     bool showProtected = false;  // "ShowSuperHidden" = 1
 };
 
-// A shortcut among the Recent items, by the file it is and the target it points to.
+// A shortcut among the Recent items, by the file it is and the target it points to. A jump
+// list's entries are told the same way, each by the jump-list file that holds it.
 struct RecentShortcut {
-    std::string file;    // the .lnk file itself
+    std::string file;    // the .lnk file itself (or the jump-list file)
     std::string target;  // where it points, as read from it; empty when it could not be read
 };
 
@@ -46,6 +47,7 @@ enum class ExposureKind {
     RemovableDrive,          // another computer or system shows hidden folders
     NetworkDrive,            // ... and a share may not keep the attributes at all
     RecentItems,             // shortcuts to files in it, named after them, with their old paths
+    JumpListItems,           // programs' jump lists name files in it (read, never changed)
 };
 
 struct Exposure {
@@ -53,6 +55,7 @@ struct Exposure {
     std::string folder;                  // the listed folder it is about; empty for the setting
     std::string provider;                // SyncedFolder: the service's name, when known
     std::vector<std::string> shortcuts;  // RecentItems: the .lnk files that point into it
+    std::vector<std::string> jumpLists;  // JumpListItems: the jump-list files that name it
 };
 
 // Whether `path` is `root` or lies inside it, as the disk compares names: letter case does not
@@ -80,16 +83,18 @@ private:
 };
 
 // What makes the folder at `path` (as listed, not its hidden name) visible somewhere, by the
-// facts given.
+// facts given: the Recent folder's shortcuts and the jump lists' entries.
 std::vector<Exposure> ExposuresOf(std::string_view path,
                                   const std::vector<SyncRoot>& syncRoots,
                                   const DriveFacts& drive,
-                                  const RecentIndex& recent);
+                                  const RecentIndex& recent,
+                                  const RecentIndex& jumpLists);
 inline std::vector<Exposure> ExposuresOf(std::string_view path,
                                          const std::vector<SyncRoot>& syncRoots,
                                          const DriveFacts& drive,
-                                         const std::vector<RecentShortcut>& recent) {
-    return ExposuresOf(path, syncRoots, drive, RecentIndex(recent));
+                                         const std::vector<RecentShortcut>& recent,
+                                         const std::vector<RecentShortcut>& jumpLists = {}) {
+    return ExposuresOf(path, syncRoots, drive, RecentIndex(recent), RecentIndex(jumpLists));
 }
 
 // What a finding means and what the user can do, in the program's words: one line for a

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vault/exposure_check.h"
@@ -18,14 +19,31 @@ public:
     virtual std::vector<Exposure> Check(const std::vector<std::string>& paths) = 0;
     // Moves these shortcut files to the Recycle Bin; false when one could not be moved.
     virtual bool Recycle(const std::vector<std::string>& shortcuts) = 0;
+
+    enum class PlaceAnswer { Hide, AlwaysHide, Cancel };
+    // The question before Hide, with buttons that say what they do: Hide, Always Hide (hide,
+    // and ask no more about these folders' place) and Cancel.
+    virtual PlaceAnswer AskHideAnyway(const std::string& question) = 0;
+    // The folders the user said to hide without asking about their place again, as stored.
+    virtual std::string NotAskedAbout() const = 0;
+    virtual void SetNotAskedAbout(const std::string& folders) = 0;
 };
+
+// The stored folders not asked about: full paths, each ending with "|" (no path holds one).
+bool IsNotAskedAbout(std::string_view stored, std::string_view folder);
+std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders);
 
 // Findings about the place a folder is in (synced, removable, network) that Hide asks about.
 bool IsAboutThePlace(const Exposure& exposure);
 
 // The question before Hide: the folders and the reasons, then whether to hide all the same.
+// Its buttons, in order, for a prompter that can name them.
+inline constexpr const char* kHideAnywayButtons[] = {"&Hide", "&Always Hide", "Cancel"};
 std::string HideAnywayQuestion(const std::vector<Exposure>& placeFindings);
-// The offer after Hide: the shortcuts still pointing into the folders just hidden.
-std::string RecycleShortcutsQuestion(std::size_t shortcuts);
+// The offer after Hide: the shortcuts still pointing into the folders just hidden, and how many
+// programs' jump lists name them too (those are only told of).
+std::string RecycleShortcutsQuestion(std::size_t shortcuts, std::size_t jumpLists = 0);
+// Said after Hide when only jump lists still name the folders just hidden.
+std::string JumpListsStillNameText(std::size_t jumpLists);
 // Said when the shortcuts could not all be moved.
 std::string ShortcutsNotRecycledText();

@@ -11,17 +11,31 @@
 
 class SystemExposureLookout final : public ExposureLookout {
 public:
-    // `mayAsk`: whether the window may show a question now.
-    SystemExposureLookout(std::function<bool()> mayAsk, ExposureProbe::Places places = {})
-        : m_mayAsk(std::move(mayAsk)), m_places(std::move(places)) {}
+    // How the window takes part: whether it may show a question now, the question before Hide
+    // itself, and where the folders not asked about are kept.
+    struct Window {
+        std::function<bool()> mayAsk;
+        std::function<PlaceAnswer(const std::string& question)> askHideAnyway;
+        std::function<std::string()> readNotAskedAbout;
+        std::function<void(const std::string&)> writeNotAskedAbout;
+    };
+    explicit SystemExposureLookout(Window window, ExposureProbe::Places places = {})
+        : m_window(std::move(window)), m_places(std::move(places)) {}
 
-    bool MayAsk() const override { return m_mayAsk(); }
+    bool MayAsk() const override { return m_window.mayAsk(); }
     std::vector<Exposure> Check(const std::vector<std::string>& paths) override;
     // Only .lnk files right inside the Recent folder are moved; anything else is refused.
     bool Recycle(const std::vector<std::string>& shortcuts) override;
+    PlaceAnswer AskHideAnyway(const std::string& question) override {
+        return m_window.askHideAnyway(question);
+    }
+    std::string NotAskedAbout() const override { return m_window.readNotAskedAbout(); }
+    void SetNotAskedAbout(const std::string& folders) override {
+        m_window.writeNotAskedAbout(folders);
+    }
 
 private:
-    std::function<bool()> m_mayAsk;
+    Window m_window;
     ExposureProbe::Places m_places;
     ShortcutTargetCache m_shortcuts;  // the Recent folder's shortcuts, read once each
 };

@@ -3,13 +3,18 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <shlwapi.h>
+
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
+#include "vault/jump_list.h"
 
 namespace {
 
 constexpr std::size_t kInfoFileLimit = 64 * 1024;
+// Jump lists beyond this are skipped: a real one holds a few hundred entries at most.
+constexpr ULONGLONG kJumpListLimit = 16 * 1024 * 1024;
 
 // The cloud files API's provider record (cfapi.h, Windows 10 1709 and later).
 struct SyncRootProviderInfo {
@@ -156,10 +161,13 @@ const std::vector<RecentShortcut>& ExposureProbe::Recent() {
     return m_recent;
 }
 
+std::wstring ExposureProbe::RecentFolder() const {
+    return m_places.recentFolder.empty() ? KnownFolder(FOLDERID_Recent) : m_places.recentFolder;
+}
+
 std::vector<RecentShortcut> ExposureProbe::ReadRecent() {
     std::vector<RecentShortcut> shortcuts;
-    const std::wstring folder =
-        m_places.recentFolder.empty() ? KnownFolder(FOLDERID_Recent) : m_places.recentFolder;
+    const std::wstring folder = RecentFolder();
     if (folder.empty()) {
         return shortcuts;
     }
@@ -203,6 +211,78 @@ std::vector<RecentShortcut> ExposureProbe::ReadRecent() {
         shortcuts.push_back(std::move(shortcut));
     } while (::FindNextFileW(search.Get(), &found));
     return shortcuts;
+}
+
+const std::vector<RecentShortcut>& ExposureProbe::JumpListEntries() {
+    if (!m_jumpListsRead) {
+        m_jumpListEntries = ReadJumpLists();
+        m_jumpListsRead = true;
+    }
+    return m_jumpListEntries;
+}
+
+std::vector<RecentShortcut> ExposureProbe::ReadJumpLists() {
+    std::vector<RecentShortcut> entries;
+    const std::wstring recent = RecentFolder();
+    if (recent.empty()) {
+        return entries;
+    }
+    const std::wstring folder = recent + L"\\AutomaticDestinations";
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistStream> persist;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  link.PutVoid())) ||
+        FAILED(link->QueryInterface(IID_IPersistStream, persist.PutVoid()))) {
+        return entries;
+    }
+    WIN32_FIND_DATAW found{};
+    const UniqueFind search(
+        ::FindFirstFileW((folder + L"\\*.automaticDestinations-ms").c_str(), &found));
+    if (!search) {
+        return entries;
+    }
+    do {
+        const ULONGLONG size = (ULONGLONG{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || size > kJumpListLimit) {
+            continue;
+        }
+        const std::wstring path = folder + L"\\" + found.cFileName;
+        const std::string file = Narrow(path);
+        const ShortcutTargetCache::ListRead* cached = nullptr;
+        if (m_cache) {
+            if (const auto known = m_cache->byJumpList.find(path);
+                known != m_cache->byJumpList.end() && known->second.size == size &&
+                ::CompareFileTime(&known->second.written, &found.ftLastWriteTime) == 0) {
+                cached = &known->second;
+            }
+        }
+        std::vector<std::string> targets;
+        if (cached) {
+            targets = cached->targets;
+        } else {
+            // Each entry is a shortcut's bytes, read by the shell's own link object from memory;
+            // an entry it cannot read is left out.
+            for (const std::string& bytes :
+                 JumpListLinks(ReadSmallFile(path, static_cast<std::size_t>(size)))) {
+                const ComPtr<IStream> stream(::SHCreateMemStream(
+                    reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+                wchar_t target[MAX_PATH * 2] = {};
+                if (stream && SUCCEEDED(persist->Load(stream.Get())) &&
+                    link->GetPath(target, static_cast<int>(std::size(target)), nullptr, 0) ==
+                        S_OK &&
+                    target[0]) {
+                    targets.push_back(Narrow(target));
+                }
+            }
+            if (m_cache) {
+                m_cache->byJumpList[path] = {found.ftLastWriteTime, size, targets};
+            }
+        }
+        for (std::string& target : targets) {
+            entries.push_back({file, std::move(target)});
+        }
+    } while (::FindNextFileW(search.Get(), &found));
+    return entries;
 }
 
 DriveFacts ExposureProbe::DriveOf(const std::string& path) {
@@ -260,6 +340,7 @@ std::vector<Exposure> ExposureProbe::Check(const std::string& path) {
     }
     if (!m_recentIndex) {
         m_recentIndex.emplace(Recent());
+        m_jumpListIndex.emplace(JumpListEntries());
     }
-    return ExposuresOf(path, roots, DriveOf(path), *m_recentIndex);
+    return ExposuresOf(path, roots, DriveOf(path), *m_recentIndex, *m_jumpListIndex);
 }

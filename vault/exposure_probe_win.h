@@ -13,7 +13,7 @@
 
 #include "vault/exposure_check.h"
 
-// The targets read from shortcuts, kept between looks: a shortcut whose file has not changed
+// The targets read from shortcuts and jump lists, kept between looks: a file that has not changed
 // (same time of last write and size) is not read again.
 struct ShortcutTargetCache {
     struct Read {
@@ -21,7 +21,13 @@ struct ShortcutTargetCache {
         ULONGLONG size = 0;
         std::string target;
     };
+    struct ListRead {
+        FILETIME written{};
+        ULONGLONG size = 0;
+        std::vector<std::string> targets;
+    };
     std::map<std::wstring, Read> byFile;
+    std::map<std::wstring, ListRead> byJumpList;
 };
 
 class ExposureProbe {
@@ -36,7 +42,8 @@ public:
         std::wstring explorerKey =
             L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
         std::wstring recentFolder;  // empty: the user's own (FOLDERID_Recent)
-        bool askTheSystem = true;   // the cloud files API, where the system has it
+        // The jump lists lie in the Recent folder's "AutomaticDestinations".
+        bool askTheSystem = true;  // the cloud files API, where the system has it
     };
 
     // `cache`, when given, outlives the probe and spares reading unchanged shortcuts again.
@@ -51,6 +58,8 @@ public:
     const std::vector<SyncRoot>& SyncRoots();
     // Shortcuts in the Recent folder, each with the target read from it.
     const std::vector<RecentShortcut>& Recent();
+    // The jump lists' entries, each by its jump-list file and the target read from it.
+    const std::vector<RecentShortcut>& JumpListEntries();
     DriveFacts DriveOf(const std::string& path);
 
     // Every finding for the listed folder at `path`.
@@ -59,6 +68,8 @@ public:
 private:
     std::vector<SyncRoot> ReadSyncRoots() const;
     std::vector<RecentShortcut> ReadRecent();
+    std::vector<RecentShortcut> ReadJumpLists();
+    std::wstring RecentFolder() const;
     // The sync root the cloud files API puts `path` in, with its provider; none without it.
     std::vector<SyncRoot> AskTheSystem(const std::string& path);
 
@@ -68,7 +79,10 @@ private:
     std::vector<SyncRoot> m_syncRoots;
     bool m_recentRead = false;
     std::vector<RecentShortcut> m_recent;
-    std::optional<RecentIndex> m_recentIndex;     // made once, at the first check
+    std::optional<RecentIndex> m_recentIndex;  // made once, at the first check
+    bool m_jumpListsRead = false;
+    std::vector<RecentShortcut> m_jumpListEntries;
+    std::optional<RecentIndex> m_jumpListIndex;
     std::map<std::wstring, DriveFacts> m_drives;  // by volume
     HMODULE m_cloudFiles = nullptr;               // cldapi.dll, when the system has it
     FARPROC m_syncRootInfo = nullptr;

@@ -358,16 +358,35 @@ bool FolderCommands::LookOutBeforeHiding(const std::vector<std::string>& paths,
         return true;
     }
     std::vector<Exposure> place;
+    const std::string notAskedAbout = m_env.lookout->NotAskedAbout();
     for (Exposure& exposure : m_env.lookout->Check(paths)) {
         if (IsAboutThePlace(exposure)) {
-            place.push_back(std::move(exposure));
-        } else if (exposure.kind == ExposureKind::RecentItems) {
+            if (!IsNotAskedAbout(notAskedAbout, exposure.folder)) {
+                place.push_back(std::move(exposure));
+            }
+        } else if (exposure.kind == ExposureKind::RecentItems ||
+                   exposure.kind == ExposureKind::JumpListItems) {
             recent.push_back(std::move(exposure));
         }
     }
-    return place.empty() ||
-           m_env.prompter.Ask(HideAnywayQuestion(place), m_env.appTitle, PromptButtons::OkCancel,
-                              PromptIcon::Warning) == PromptAnswer::Ok;
+    if (place.empty()) {
+        return true;
+    }
+    switch (m_env.lookout->AskHideAnyway(HideAnywayQuestion(place))) {
+        case ExposureLookout::PlaceAnswer::Hide:
+            return true;
+        case ExposureLookout::PlaceAnswer::AlwaysHide: {
+            std::vector<std::string> folders;
+            for (const Exposure& exposure : place) {
+                folders.push_back(exposure.folder);
+            }
+            m_env.lookout->SetNotAskedAbout(WithNotAskedAbout(notAskedAbout, folders));
+            return true;
+        }
+        case ExposureLookout::PlaceAnswer::Cancel:
+            break;
+    }
+    return false;
 }
 
 void FolderCommands::OfferToRecycleShortcuts(const std::vector<Exposure>& recent,
@@ -376,16 +395,28 @@ void FolderCommands::OfferToRecycleShortcuts(const std::vector<Exposure>& recent
         return;
     }
     std::vector<std::string> shortcuts;
+    std::vector<std::string> jumpLists;
     for (const Exposure& exposure : recent) {
         if (std::find(hidden.begin(), hidden.end(), exposure.folder) != hidden.end()) {
             shortcuts.insert(shortcuts.end(), exposure.shortcuts.begin(), exposure.shortcuts.end());
+            jumpLists.insert(jumpLists.end(), exposure.jumpLists.begin(), exposure.jumpLists.end());
         }
     }
-    std::sort(shortcuts.begin(), shortcuts.end());
-    shortcuts.erase(std::unique(shortcuts.begin(), shortcuts.end()), shortcuts.end());
-    if (shortcuts.empty() ||
-        m_env.prompter.Ask(RecycleShortcutsQuestion(shortcuts.size()), m_env.appTitle,
-                           PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+    for (auto* files : {&shortcuts, &jumpLists}) {
+        std::sort(files->begin(), files->end());
+        files->erase(std::unique(files->begin(), files->end()), files->end());
+    }
+    if (shortcuts.empty()) {
+        // Jump lists are only read: what clears them is said, nothing is offered.
+        if (!jumpLists.empty()) {
+            m_env.prompter.Ask(JumpListsStillNameText(jumpLists.size()), m_env.appTitle,
+                               PromptButtons::Ok, PromptIcon::Information);
+        }
+        return;
+    }
+    if (m_env.prompter.Ask(RecycleShortcutsQuestion(shortcuts.size(), jumpLists.size()),
+                           m_env.appTitle, PromptButtons::YesNo,
+                           PromptIcon::Question) != PromptAnswer::Yes) {
         return;
     }
     if (!m_env.lookout->Recycle(shortcuts)) {

@@ -83,7 +83,10 @@ int main(int argc, char** argv) {
     places.syncRootsRoot = HKEY_CURRENT_USER;
     places.syncRootsKey = key;
     places.recentFolder = recent;
-    SystemExposureLookout lookout([] { return true; }, places);
+    SystemExposureLookout lookout(
+        {[] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
+         [] { return std::string(); }, [](const std::string&) {}},
+        places);
     std::vector<double> times;
     std::size_t found = 0;
     for (int run = 0; run < 5; ++run) {

@@ -134,9 +134,11 @@ TEST_F(PrivacyCheckTest, SaysEachFindingOnALineAndExitsByWhatItFound) {
 
     const ConsoleRun found = Check();
     EXPECT_EQ(found.exitCode, kCheckFoundSome);
-    const Exposure explorer{ExposureKind::ExplorerShowsProtected, {}, {}, {}};
-    const Exposure synced{ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}};
-    const Exposure recent{ExposureKind::RecentItems, Scratch(L"Diary"), {}, {Narrow(intoDiary)}};
+    const Exposure explorer{ExposureKind::ExplorerShowsProtected, {}, {}, {}, {}};
+    const Exposure synced{
+        ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}, {}};
+    const Exposure recent{
+        ExposureKind::RecentItems, Scratch(L"Diary"), {}, {Narrow(intoDiary)}, {}};
     EXPECT_EQ(found.out, Lines({FindingLine(explorer), FindingLine(synced), FindingLine(recent)}));
     // Read only: the shortcut is where it was.
     EXPECT_NE(::GetFileAttributesW(intoDiary.c_str()), INVALID_FILE_ATTRIBUTES);
@@ -182,13 +184,23 @@ TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsTo
     Menu(IDM_SELECT_ALL);
     ASSERT_TRUE(WaitUntil([&] { return ReadRows(list)[1].checked; }));
 
-    // Cancel: nothing is hidden.
+    // The buttons say what they do; Cancel: nothing is hidden.
     Click(IDC_CMD_HIDE);
+    const SeenBox asked = WaitForDialog(Pid());
+    ASSERT_TRUE(asked.box);
+    const auto caption = [&](int id) {
+        wchar_t text[64] = {};
+        ::GetDlgItemTextW(asked.box, id, text, static_cast<int>(std::size(text)));
+        return std::wstring(text);
+    };
+    EXPECT_EQ(caption(IDYES), L"&Hide");
+    EXPECT_EQ(caption(IDNO), L"&Always Hide");
+    EXPECT_EQ(caption(IDCANCEL), L"Cancel");
     const SeenBox question = AnswerMessageBox(Pid(), IDCANCEL);
     EXPECT_EQ(question.title, L"Murkwell Demo");
     EXPECT_EQ(question.text.rfind(
                   Widen(FindingLine(
-                      {ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}})),
+                      {ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}, {}})),
                   0),
               0u)
         << Narrow(question.text);
@@ -196,9 +208,10 @@ TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsTo
     EXPECT_TRUE(scratch.Exists(L"OneDrive\\Tax"));
     EXPECT_TRUE(scratch.Exists(L"Photos"));
 
-    // OK: both hidden, then the shortcut into the hidden folder is offered, and Yes recycles it.
+    // Hide: both hidden, then the shortcut into the hidden folder is offered, and Yes recycles
+    // it.
     Click(IDC_CMD_HIDE);
-    AnswerMessageBox(Pid(), IDOK);
+    AnswerMessageBox(Pid(), IDYES);
     const SeenBox offer = AnswerMessageBox(Pid(), IDYES);
     EXPECT_EQ(offer.text.rfind(L"2 recent items still point into the folders just hidden", 0), 0u)
         << Narrow(offer.text);
@@ -210,6 +223,28 @@ TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsTo
     }));
     // In the Recycle Bin, not deleted outright: Wine keeps it in the desktop's trash.
     EXPECT_EQ(inTheBin(), inTheBinBefore + 1);
+}
+
+TEST_F(PrivacyCheckTest, AlwaysHideHidesAndAsksNoMoreAboutThatFolder) {
+    scratch.MakeFolder(L"OneDrive");
+    scratch.MakeFolder(L"OneDrive\\Tax");
+    PrepareList({{Scratch(L"OneDrive\\Tax"), "Visible"}});
+    ::SetEnvironmentVariableW(L"OneDrive", scratch.PathOf(L"OneDrive").c_str());
+    Start();
+    SetRowChecked(list, 0, true);
+    Click(IDC_CMD_HIDE);
+    AnswerMessageBox(Pid(), IDNO);
+    ASSERT_TRUE(WaitForStatus(L"Made 1 folders Hidden"));
+    EXPECT_EQ(settings_fixture::ReadString(HKEY_CURRENT_USER, settings_fixture::kUserKeyPath,
+                                           L"HideWithoutAsking"),
+              Widen(Scratch(L"OneDrive\\Tax")) + L"|");
+
+    Click(IDC_CMD_SHOW);
+    ASSERT_TRUE(WaitForStatus(L"Made 1 folders Visible"));
+    Click(IDC_CMD_HIDE);
+    EXPECT_TRUE(NoDialogWithin(Pid(), 1500));
+    ASSERT_TRUE(WaitForStatus(L"Made 1 folders Hidden"));
+    EXPECT_TRUE(scratch.Exists(L"OneDrive\\TaxHIDDEN123456"));
 }
 
 TEST_F(PrivacyCheckTest, NoToTheOfferLeavesTheShortcutsAndShortcutsElsewhereAreNeverTouched) {
@@ -248,8 +283,10 @@ TEST_F(PrivacyCheckTest, TheMenusPrivacyCheckExplainsEachFindingAndMovesTheShort
     Start();
     Menu(IDM_PRIVACY_CHECK);
     const SeenBox report = AnswerMessageBox(Pid(), IDYES);
-    const Exposure synced{ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}};
-    const Exposure recent{ExposureKind::RecentItems, Scratch(L"Diary"), {}, {Narrow(intoDiary)}};
+    const Exposure synced{
+        ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}, {}};
+    const Exposure recent{
+        ExposureKind::RecentItems, Scratch(L"Diary"), {}, {Narrow(intoDiary)}, {}};
     EXPECT_EQ(Narrow(report.text), FindingExplanation(synced) + "\r\n\r\n" +
                                        FindingExplanation(recent) + "\r\n\r\n" +
                                        RecycleFoundShortcutsQuestion(1));
@@ -299,7 +336,7 @@ TEST_F(PrivacyCheckTest, ExplorerShowingProtectedFilesIsSaidOnceWithoutStoppingA
     ::RegSetKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"ShowSuperHidden", REG_DWORD, &one,
                       sizeof(one));
     Start();
-    const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}};
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}, {}};
     EXPECT_TRUE(WaitUntil([&] { return BalloonText(Pid()) == Widen(FindingExplanation(setting)); }))
         << Narrow(BalloonText(Pid()));
     // No box waits for an answer, and the status bar keeps its own words.

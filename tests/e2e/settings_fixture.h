@@ -24,6 +24,16 @@ inline void SetString(HKEY root,
     ::RegCloseKey(key);
 }
 
+// A text value as the program wrote it; empty when there is none.
+inline std::wstring ReadString(HKEY root, const wchar_t* path, const wchar_t* name) {
+    wchar_t value[2048] = {};
+    DWORD size = sizeof(value);
+    if (::RegGetValueW(root, path, name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) {
+        return {};
+    }
+    return value;
+}
+
 struct TopWindows {
     HWND splash = nullptr;
     HWND main = nullptr;

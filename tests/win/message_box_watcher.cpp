@@ -1,5 +1,8 @@
 #include "tests/win/message_box_watcher.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/text_win.h"
 
 namespace {
@@ -32,6 +35,35 @@ std::wstring MessageTextOf(HWND box) {
         }
     }
     return best;
+}
+
+// The push buttons' captions, left to right, and whether each fits its button.
+void ReadButtons(HWND box, SeenMessageBox& seen) {
+    std::vector<std::pair<LONG, std::wstring>> found;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0) {
+            continue;
+        }
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        const std::wstring caption = TextOf(child);
+        const HDC dc = ::GetDC(child);
+        const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        const HGDIOBJ old = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+        RECT needed{};
+        ::DrawTextW(dc, caption.c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(child, dc);
+        // A few pixels either side for the edge and the focus rectangle.
+        if (needed.right + 8 > rect.right - rect.left) {
+            seen.buttonsFit = false;
+        }
+        found.emplace_back(rect.left, caption);
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [left, caption] : found) {
+        seen.buttons.push_back(Narrow(caption));
+    }
 }
 
 BOOL CALLBACK FindVisibleBox(HWND window, LPARAM context) {
@@ -75,7 +107,9 @@ void MessageBoxWatcher::Answer(HWND box) {
     int button = IDOK;
     {
         std::lock_guard lock(m_mutex);
-        m_seen.push_back({Narrow(TextOf(box)), Narrow(MessageTextOf(box))});
+        SeenMessageBox seen{Narrow(TextOf(box)), Narrow(MessageTextOf(box))};
+        ReadButtons(box, seen);
+        m_seen.push_back(std::move(seen));
         if (!m_answers.empty()) {
             button = m_answers.front();
             m_answers.pop_front();

@@ -14,6 +14,8 @@
 struct SeenMessageBox {
     std::string title;
     std::string text;
+    std::vector<std::string> buttons = {};  // captions, left to right
+    bool buttonsFit = true;                 // each caption whole inside its button
 };
 
 class MessageBoxWatcher {

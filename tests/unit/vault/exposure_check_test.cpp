@@ -91,6 +91,37 @@ TEST(ExposureCheck, RecentShortcutsIntoTheFolderAreFoundAndNoOthers) {
               "from it.");
 }
 
+TEST(ExposureCheck, JumpListsNamingTheFolderAreToldOnceEachAndNeverOfferedForRemoval) {
+    const std::string explorer = "J\\f01b4d95cf55d32a.automaticDestinations-ms";
+    const std::string word = "J\\a7bd71699cd38d1c.automaticDestinations-ms";
+    const std::vector<RecentShortcut> jumpLists = {
+        {explorer, "C:\\Users\\Ann\\Tax"},
+        {explorer, "C:\\Users\\Ann\\Tax\\2024"},
+        {word, "C:\\Users\\Ann\\Tax\\2024\\letter.docx"},
+        {word, "C:\\Users\\Ann\\Letters\\other.docx"},
+        {"J\\damaged.automaticDestinations-ms", ""},
+    };
+    const std::vector<RecentShortcut> recent = {
+        {"R\\letter.docx.lnk", "C:\\Users\\Ann\\Tax\\2024\\letter.docx"}};
+    const auto found =
+        ExposuresOf("C:\\Users\\Ann\\Tax", {}, {DriveKind::Fixed, "NTFS"}, recent, jumpLists);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].kind, ExposureKind::RecentItems);
+    EXPECT_EQ(found[1].kind, ExposureKind::JumpListItems);
+    EXPECT_EQ(found[1].jumpLists, (std::vector<std::string>{word, explorer}));
+    EXPECT_TRUE(found[1].shortcuts.empty());
+    EXPECT_EQ(FindingLine(found[1]),
+              "C:\\Users\\Ann\\Tax: 2 programs' jump lists name files opened from it, with "
+              "their old paths.");
+    EXPECT_NE(FindingExplanation(found[1]).find("Murkwell only reads them."), std::string::npos);
+    // The check offers the Recent shortcut, never a jump-list file.
+    EXPECT_EQ(ReportFindings(found).shortcuts, found[0].shortcuts);
+
+    EXPECT_TRUE(
+        ExposuresOf("C:\\Users\\Ann\\Music", {}, {DriveKind::Fixed, "NTFS"}, recent, jumpLists)
+            .empty());
+}
+
 TEST(ExposureCheck, ExplorerShowsHiddenFoldersOnlyWithBothSettingsOn) {
     EXPECT_FALSE(ExplorerShowsHiddenFolders({false, false}));
     EXPECT_FALSE(ExplorerShowsHiddenFolders({true, false}));  // hidden shown, system ones not
@@ -100,18 +131,18 @@ TEST(ExposureCheck, ExplorerShowsHiddenFoldersOnlyWithBothSettingsOn) {
 
 TEST(ExposureCheck, FindingsAreSaidPlainlyWithTheirFix) {
     const Exposure synced{
-        ExposureKind::SyncedFolder, "C:\\Users\\Ann\\OneDrive\\Tax", "OneDrive", {}};
+        ExposureKind::SyncedFolder, "C:\\Users\\Ann\\OneDrive\\Tax", "OneDrive", {}, {}};
     EXPECT_EQ(FindingLine(synced),
               "C:\\Users\\Ann\\OneDrive\\Tax is in your OneDrive folder: hiding it renames it on "
               "all your devices and on the OneDrive web site, where it stays visible.");
     EXPECT_EQ(
         FindingExplanation(synced),
         FindingLine(synced) + "\r\nMove the folder out of the OneDrive folder before you hide it.");
-    const Exposure unnamed{ExposureKind::SyncedFolder, "D:\\Sync\\Tax", "", {}};
+    const Exposure unnamed{ExposureKind::SyncedFolder, "D:\\Sync\\Tax", "", {}, {}};
     EXPECT_EQ(FindingLine(unnamed),
               "D:\\Sync\\Tax is in your cloud folder: hiding it renames it on all your devices "
               "and on the service's web site, where it stays visible.");
-    const Exposure setting{ExposureKind::ExplorerShowsProtected, "", "", {}};
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, "", "", {}, {}};
     EXPECT_NE(FindingExplanation(setting).find("\"Hide protected operating system files\""),
               std::string::npos);
 }
@@ -155,7 +186,7 @@ TEST(ExposureCheck, TheWholeCheckSaysTheSettingOnceThenEachFolderAndExitsByWhatI
     const std::vector<std::string> hidden = {"C:\\OneDrive\\Tax", "C:\\Diary"};
     const auto findingsOf = [](const std::string& path) {
         return path == "C:\\OneDrive\\Tax"
-                   ? std::vector<Exposure>{{ExposureKind::SyncedFolder, path, "OneDrive", {}}}
+                   ? std::vector<Exposure>{{ExposureKind::SyncedFolder, path, "OneDrive", {}, {}}}
                    : std::vector<Exposure>{};
     };
     const auto all = CheckHiddenFolders(hidden, {true, true}, findingsOf);
@@ -174,17 +205,17 @@ TEST(ExposureCheck, ThePrivacyReportExplainsEachFindingAndGathersTheShortcutsItC
     EXPECT_EQ(ReportFindings({}).text, kNothingFoundLine);
     EXPECT_TRUE(ReportFindings({}).shortcuts.empty());
 
-    const Exposure setting{ExposureKind::ExplorerShowsProtected, "", "", {}};
-    const Exposure diary{ExposureKind::RecentItems, "C:\\Diary", "", {"R\\b.lnk", "R\\a.lnk"}};
-    const Exposure tax{ExposureKind::RecentItems, "C:\\Diary\\Tax", "", {"R\\a.lnk"}};
+    const Exposure setting{ExposureKind::ExplorerShowsProtected, "", "", {}, {}};
+    const Exposure diary{ExposureKind::RecentItems, "C:\\Diary", "", {"R\\b.lnk", "R\\a.lnk"}, {}};
+    const Exposure tax{ExposureKind::RecentItems, "C:\\Diary\\Tax", "", {"R\\a.lnk"}, {}};
     const PrivacyReport report = ReportFindings({setting, diary, tax});
     EXPECT_EQ(report.text, FindingExplanation(setting) + "\r\n\r\n" + FindingExplanation(diary) +
                                "\r\n\r\n" + FindingExplanation(tax));
     EXPECT_EQ(report.shortcuts, (std::vector<std::string>{"R\\a.lnk", "R\\b.lnk"}));  // once each
 
     // Many: the first few, then how many more and where to see them all.
-    const std::vector<Exposure> many(12,
-                                     Exposure{ExposureKind::NetworkDrive, "\\\\nas\\x", "", {}});
+    const std::vector<Exposure> many(
+        12, Exposure{ExposureKind::NetworkDrive, "\\\\nas\\x", "", {}, {}});
     const std::string text = ReportFindings(many).text;
     EXPECT_NE(text.find("...and 4 more: Murkwell.exe /check lists them all."), std::string::npos);
     EXPECT_EQ(

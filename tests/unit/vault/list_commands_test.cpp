@@ -862,6 +862,21 @@ public:
         recycled.push_back(shortcuts);
         return recycles;
     }
+
+    std::deque<PlaceAnswer> placeAnswers;  // Hide once they run out
+    std::vector<std::string> placeQuestions;
+    std::string notAskedAbout;
+    PlaceAnswer AskHideAnyway(const std::string& question) override {
+        placeQuestions.push_back(question);
+        if (placeAnswers.empty()) {
+            return PlaceAnswer::Hide;
+        }
+        const PlaceAnswer answer = placeAnswers.front();
+        placeAnswers.pop_front();
+        return answer;
+    }
+    std::string NotAskedAbout() const override { return notAskedAbout; }
+    void SetNotAskedAbout(const std::string& folders) override { notAskedAbout = folders; }
 };
 
 class HideLookoutTest : public ListCommandsTest {
@@ -878,9 +893,9 @@ protected:
         rows.entries = {Entry("C:\\OneDrive\\Tax", "Visible", true),
                         Entry("C:\\Diary", "Visible", true), Entry("C:\\busy", "Visible", true)};
         lookout.findings = {
-            {ExposureKind::SyncedFolder, "C:\\OneDrive\\Tax", "OneDrive", {}},
-            {ExposureKind::RecentItems, "C:\\Diary", {}, {"R\\notes.lnk", "R\\diary.lnk"}},
-            {ExposureKind::RecentItems, "C:\\busy", {}, {"R\\busy.lnk"}},  // not hidden: kept
+            {ExposureKind::SyncedFolder, "C:\\OneDrive\\Tax", "OneDrive", {}, {}},
+            {ExposureKind::RecentItems, "C:\\Diary", {}, {"R\\notes.lnk", "R\\diary.lnk"}, {}},
+            {ExposureKind::RecentItems, "C:\\busy", {}, {"R\\busy.lnk"}, {}},  // not hidden: kept
         };
     }
 };
@@ -888,32 +903,70 @@ protected:
 }  // namespace
 
 TEST_F(HideLookoutTest, AFolderInPlainSightIsAskedAboutAndCancelLeavesEverythingAsItWas) {
-    prompter.answers = {PromptAnswer::Cancel};
+    lookout.placeAnswers = {FakeLookout::PlaceAnswer::Cancel};
     watched.HideTicked();
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, "Murkwell Demo");
-    EXPECT_EQ(prompter.shown[0].buttons, PromptButtons::OkCancel);
-    EXPECT_EQ(prompter.shown[0].text,
+    ASSERT_EQ(lookout.placeQuestions.size(), 1u);
+    EXPECT_EQ(lookout.placeQuestions[0],
               "C:\\OneDrive\\Tax is in your OneDrive folder: hiding it renames it on all your "
               "devices and on the OneDrive web site, where it stays visible.\r\n\r\nThe help's "
               "topic \"Where a hidden folder can still be seen\" says more. Hide the ticked "
-              "folders all the same?");
+              "folders all the same?\r\n\r\nAlways Hide also stops this question for these "
+              "folders.");
+    EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(disk.folders, (std::set<std::string>{"C:\\OneDrive\\Tax", "C:\\Diary", "C:\\busy"}));
     EXPECT_EQ(status.text, "(previous)");
     EXPECT_TRUE(lookout.recycled.empty());
+    EXPECT_EQ(lookout.notAskedAbout, "");
+}
+
+TEST_F(HideLookoutTest, AlwaysHideHidesAndStopsTheQuestionForThoseFoldersAlone) {
+    lookout.placeAnswers = {FakeLookout::PlaceAnswer::AlwaysHide};
+    prompter.answers = {PromptAnswer::Ok /* busy */, PromptAnswer::No};
+    watched.HideTicked();
+    EXPECT_EQ(status.text, "Made 2 folders Hidden");
+    EXPECT_EQ(lookout.notAskedAbout, "C:\\OneDrive\\Tax|");
+
+    // Shown and hidden again: not asked about that folder, but asked about another in the same
+    // place.
+    watched.ShowAll();
+    watched.HideAll();
+    EXPECT_EQ(lookout.placeQuestions.size(), 1u);
+
+    watched.ShowAll();
+    lookout.findings.push_back({ExposureKind::SyncedFolder, "C:\\Diary", "OneDrive", {}, {}});
+    lookout.placeAnswers = {FakeLookout::PlaceAnswer::Cancel};
+    watched.HideAll();
+    ASSERT_EQ(lookout.placeQuestions.size(), 2u);
+    EXPECT_EQ(lookout.placeQuestions[1].rfind("C:\\Diary is in your OneDrive folder", 0), 0u);
+    EXPECT_EQ(lookout.notAskedAbout, "C:\\OneDrive\\Tax|");
+}
+
+TEST(HideLookout, TheFoldersNotAskedAboutAreKeptOnceEachAndComparedAsTheDiskDoes) {
+    std::string stored = WithNotAskedAbout("", {"C:\\OneDrive\\Tax", "D:\\Sync"});
+    EXPECT_EQ(stored, "C:\\OneDrive\\Tax|D:\\Sync|");
+    stored = WithNotAskedAbout(stored, {"c:\\onedrive\\TAX\\", "", "E:\\a|b", "E:\\Stick"});
+    EXPECT_EQ(stored, "C:\\OneDrive\\Tax|D:\\Sync|E:\\Stick|");
+    EXPECT_TRUE(IsNotAskedAbout(stored, "d:/sync"));
+    EXPECT_FALSE(IsNotAskedAbout(stored, "D:\\Sync\\Inner"));  // each folder by itself
+    EXPECT_FALSE(IsNotAskedAbout(stored, "C:\\OneDrive"));
+    EXPECT_FALSE(IsNotAskedAbout("", "C:\\OneDrive"));
+    // A value edited by hand, without its closing bar, still reads and grows.
+    EXPECT_TRUE(IsNotAskedAbout("C:\\A||C:\\B", "C:\\B"));
+    EXPECT_EQ(WithNotAskedAbout("C:\\A", {"C:\\B"}), "C:\\A|C:\\B|");
 }
 
 TEST_F(HideLookoutTest, AfterHidingTheShortcutsIntoTheHiddenFoldersAreOfferedToTheRecycleBin) {
-    prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok /* busy */, PromptAnswer::Yes};
+    prompter.answers = {PromptAnswer::Ok /* busy */, PromptAnswer::Yes};
     watched.HideTicked();
     EXPECT_EQ(status.text, "Made 2 folders Hidden");
     EXPECT_EQ(
         lookout.checked,
         (std::vector<std::vector<std::string>>{{"C:\\OneDrive\\Tax", "C:\\Diary", "C:\\busy"}}));
-    ASSERT_EQ(prompter.shown.size(), 3u);  // the question, the busy folder, the offer
-    EXPECT_EQ(prompter.shown[2].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(lookout.placeQuestions.size(), 1u);
+    ASSERT_EQ(prompter.shown.size(), 2u);  // the busy folder, the offer
+    EXPECT_EQ(prompter.shown[1].buttons, PromptButtons::YesNo);
     EXPECT_EQ(
-        prompter.shown[2].text.rfind("2 recent items still point into the folders just hidden", 0),
+        prompter.shown[1].text.rfind("2 recent items still point into the folders just hidden", 0),
         0u);
     // Only the shortcuts into folders really hidden; the busy one stayed visible.
     EXPECT_EQ(lookout.recycled,
@@ -921,7 +974,7 @@ TEST_F(HideLookoutTest, AfterHidingTheShortcutsIntoTheHiddenFoldersAreOfferedToT
 }
 
 TEST_F(HideLookoutTest, NoToTheOfferRecyclesNothingAndAFailedMoveIsSaid) {
-    prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok, PromptAnswer::No};
+    prompter.answers = {PromptAnswer::Ok, PromptAnswer::No};
     watched.HideTicked();
     EXPECT_TRUE(lookout.recycled.empty());
 
@@ -931,8 +984,35 @@ TEST_F(HideLookoutTest, NoToTheOfferRecyclesNothingAndAFailedMoveIsSaid) {
     prompter.shown.clear();
     prompter.answers = {PromptAnswer::Yes};
     watched.HideTicked();
-    ASSERT_EQ(prompter.shown.size(), 2u);  // nothing about the place: the offer, then the failure
+    ASSERT_EQ(prompter.shown.size(), 2u);  // the offer, then the failure
     EXPECT_EQ(prompter.shown[1].text, ShortcutsNotRecycledText());
+}
+
+TEST_F(HideLookoutTest, JumpListsNamingTheHiddenFoldersAreToldOfAndNeverRecycled) {
+    lookout.findings.push_back(
+        {ExposureKind::JumpListItems, "C:\\Diary", {}, {}, {"J\\a", "J\\b"}});
+    prompter.answers = {PromptAnswer::Ok, PromptAnswer::Yes};
+    watched.HideTicked();
+    ASSERT_EQ(prompter.shown.size(), 2u);  // the busy folder, the offer
+    EXPECT_NE(prompter.shown[1].text.find(
+                  "\r\n\r\n2 programs' jump lists also name files in the folders just hidden"),
+              std::string::npos);
+    EXPECT_EQ(lookout.recycled,
+              (std::vector<std::vector<std::string>>{{"R\\diary.lnk", "R\\notes.lnk"}}));
+
+    // Jump lists alone: told of, with nothing to answer but OK, and nothing recycled.
+    rows.entries = {Entry("C:\\Diary", "Visible", true)};
+    disk.folders = {"C:\\Diary"};
+    lookout.findings = {{ExposureKind::JumpListItems, "C:\\Diary", {}, {}, {"J\\a"}}};
+    lookout.recycled.clear();
+    prompter.shown.clear();
+    watched.HideTicked();
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].buttons, PromptButtons::Ok);
+    EXPECT_EQ(prompter.shown[0].text, JumpListsStillNameText(1));
+    EXPECT_EQ(prompter.shown[0].text.rfind("1 program's jump list names files in the folders", 0),
+              0u);
+    EXPECT_TRUE(lookout.recycled.empty());
 }
 
 TEST_F(HideLookoutTest, NothingIsAskedWhileTheProgramMayNotAskNorWithoutALookout) {
