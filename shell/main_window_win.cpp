@@ -233,6 +233,8 @@ void MainWindow::OnDiskChecked() {
     m_list.SetRedraw(true);
     RefreshIdleTotals();
     m_startupTrace.DiskCheckApplied(m_diskCheck.LookMilliseconds());
+    // Then, with the start done, what Hide's first look would otherwise wait for.
+    m_lookout.WarmUp();
 }
 
 void MainWindow::FinishLoad() {

@@ -5,6 +5,10 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <chrono>
+#include <system_error>
+
+#include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 
 namespace {
@@ -37,7 +41,39 @@ bool IsShortcutIn(const std::wstring& file, const std::wstring& folder) {
 
 }  // namespace
 
+void SystemExposureLookout::WarmUp() {
+    if (m_warmedUp) {
+        return;
+    }
+    m_warmedUp = true;
+    try {
+        m_warming = std::async(std::launch::async, [places = m_places] {
+            ShortcutTargetCache cache;
+            try {
+                const ComApartment com;
+                ExposureProbe probe(places, &cache);
+                probe.Recent();
+                probe.JumpListEntries();
+            } catch (...) {
+                // What was read stays; the look reads the rest itself.
+            }
+            return cache;
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first look reads them itself.
+    }
+}
+
+bool SystemExposureLookout::WarmingUp() const {
+    return m_warming.valid() &&
+           m_warming.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 std::vector<Exposure> SystemExposureLookout::Check(const std::vector<std::string>& paths) {
+    if (m_warming.valid()) {
+        m_shortcuts = m_warming.get();
+    }
+    m_warmedUp = true;  // a look of its own has read them all
     ExposureProbe probe(m_places, &m_shortcuts);
     std::vector<Exposure> found;
     for (const std::string& path : paths) {

@@ -3,6 +3,7 @@
 // for each command, and the Recycle Bin for the Recent folder's shortcuts and nothing else.
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     explicit SystemExposureLookout(Window window, ExposureProbe::Places places = {})
         : m_window(std::move(window)), m_places(std::move(places)) {}
 
+    // Reads the Recent folder's shortcuts and the jump lists on a thread of its own, once, so
+    // that the first Hide of a run does not wait for them; the next look takes what it read
+    // (waiting for the rest, if need be).
+    void WarmUp();
+    bool WarmingUp() const;
+
     bool MayAsk() const override { return m_window.mayAsk(); }
     std::vector<Exposure> Check(const std::vector<std::string>& paths) override;
     // Only .lnk files right inside the Recent folder are moved; anything else is refused.
@@ -38,4 +45,6 @@ private:
     Window m_window;
     ExposureProbe::Places m_places;
     ShortcutTargetCache m_shortcuts;  // the Recent folder's shortcuts, read once each
+    std::future<ShortcutTargetCache> m_warming;
+    bool m_warmedUp = false;
 };

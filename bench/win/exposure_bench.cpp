@@ -1,7 +1,8 @@
 // The look Hide and Privacy Check take at where folders can still be seen: 1,000 listed
-// folders against 2,000 shortcuts in a Recent folder of its own and a few registered sync
-// roots, through the lookout the window uses. Target: 200 ms a look.
-// Usage: exposure_bench [FOLDERS] [SHORTCUTS]
+// folders against 2,000 shortcuts in a Recent folder of its own, 500 jump-list entries in ten
+// jump lists, and a few registered sync roots, through the lookout the window uses. Target:
+// 200 ms a look.
+// Usage: exposure_bench [FOLDERS] [SHORTCUTS] [JUMP-LIST ENTRIES]
 
 #include <windows.h>
 
@@ -17,6 +18,7 @@
 
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
+#include "tests/win/jump_list_file.h"
 #include "vault/exposure_lookout_win.h"
 
 namespace {
@@ -43,6 +45,8 @@ bool MakeShortcut(IShellLinkW& link,
 int main(int argc, char** argv) {
     const int folders = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int shortcuts = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const int jumpListEntries = argc > 3 ? std::atoi(argv[3]) : 500;
+    constexpr int kJumpLists = 10;
     const ComApartment com;
     const std::wstring recent = TempFolder(L"exposure-bench-recent-");
     const std::wstring key =
@@ -79,23 +83,61 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::wstring jumpLists = recent + L"\\AutomaticDestinations";
+    ::CreateDirectoryW(jumpLists.c_str(), nullptr);
+    for (int list = 0; list < kJumpLists; ++list) {
+        std::vector<std::wstring> targets;
+        for (int i = list; i < jumpListEntries; i += kJumpLists) {
+            targets.push_back(Widen(paths[static_cast<std::size_t>(i * 7 % folders)]) +
+                              L"\\opened " + std::to_wstring(i) + L".docx");
+        }
+        if (!WriteJumpList(
+                jumpLists + L"\\" + std::to_wstring(list) + L"bench.automaticDestinations-ms",
+                targets)) {
+            std::puts("a jump list could not be written");
+            return 1;
+        }
+    }
+
     ExposureProbe::Places places;
     places.syncRootsRoot = HKEY_CURRENT_USER;
     places.syncRootsKey = key;
     places.recentFolder = recent;
-    SystemExposureLookout lookout(
-        {[] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
-         [] { return std::string(); }, [](const std::string&) {}},
-        places);
-    std::vector<double> times;
-    std::size_t found = 0;
-    for (int run = 0; run < 5; ++run) {
+    const SystemExposureLookout::Window window = {
+        [] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
+        [] { return std::string(); }, [](const std::string&) {}};
+    const auto timed = [&](SystemExposureLookout& lookout, std::size_t& found) {
         const auto start = Clock::now();
         found = lookout.Check(paths).size();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    // The first look of a run with nothing read before it, then the later ones, which only read
+    // what changed since.
+    std::size_t found = 0;
+    std::vector<double> times;
+    {
+        SystemExposureLookout lookout(window, places);
+        for (int run = 0; run < 5; ++run) {
+            times.push_back(timed(lookout, found));
+        }
     }
-    // Where the time goes: the shortcuts read, and the drives asked after.
+    // The window's way: the shortcuts and jump lists read on a thread of their own once the
+    // start is done, so the first Hide finds them read.
+    double warmUp = 0;
+    double afterWarmUp = 0;
+    {
+        SystemExposureLookout lookout(window, places);
+        const auto start = Clock::now();
+        lookout.WarmUp();
+        while (lookout.WarmingUp()) {
+            ::Sleep(1);
+        }
+        warmUp = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        afterWarmUp = timed(lookout, found);
+    }
+    // Where the time goes: the shortcuts read, the jump lists read, the drives asked after.
     double reading = 0;
+    double readingLists = 0;
     double drives = 0;
     {
         ExposureProbe probe(places);
@@ -103,20 +145,28 @@ int main(int argc, char** argv) {
         probe.Recent();
         reading = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         start = Clock::now();
+        probe.JumpListEntries();
+        readingLists = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        start = Clock::now();
         for (const std::string& path : paths) {
             probe.DriveOf(path);
         }
         drives = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
-    // The first look reads every shortcut; the later ones only what changed since.
     const double first = times.front();
     std::sort(times.begin() + 1, times.end());
     std::printf(
-        "exposure check: %d folders, %d recent shortcuts: %zu findings; first look %.0f "
-        "ms, later looks median %.0f ms (target 200 ms)\n",
-        folders, shortcuts, found, first, times[1 + (times.size() - 1) / 2]);
-    std::printf("  of which: reading the shortcuts %.0f ms, asking after the drives %.0f ms\n",
-                reading, drives);
+        "exposure check: %d folders, %d recent shortcuts, %d jump-list entries: %zu findings\n"
+        "  first look after the start's warm-up %.0f ms, later looks median %.0f ms (target "
+        "200 ms)\n"
+        "  first look with nothing read before %.0f ms; the warm-up itself %.0f ms, off the "
+        "window's thread\n",
+        folders, shortcuts, jumpListEntries, found, afterWarmUp, times[1 + (times.size() - 1) / 2],
+        first, warmUp);
+    std::printf(
+        "  of which: reading the shortcuts %.0f ms, the jump lists %.0f ms, asking after the "
+        "drives %.0f ms\n",
+        reading, readingLists, drives);
 
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\MurkwellBench");
     WIN32_FIND_DATAW data;
@@ -127,6 +177,12 @@ int main(int argc, char** argv) {
         } while (::FindNextFileW(find, &data));
         ::FindClose(find);
     }
+    for (int list = 0; list < kJumpLists; ++list) {
+        ::DeleteFileW(
+            (jumpLists + L"\\" + std::to_wstring(list) + L"bench.automaticDestinations-ms")
+                .c_str());
+    }
+    ::RemoveDirectoryW(jumpLists.c_str());
     ::RemoveDirectoryW(recent.c_str());
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
+#include "tests/win/jump_list_file.h"
 #include "tests/win/test_folder.h"
 #include "vault/exposure_probe_win.h"
 #include "vault/jump_list.h"
@@ -126,45 +127,6 @@ TEST_F(ExposureProbeTest, RecentShortcutsAreReadByTheirTargetsAndADamagedOneIsLe
     EXPECT_TRUE(scratch.Exists(L"Recent\\Tax.lnk"));
 }
 
-namespace {
-
-// A jump list as the system keeps one: a compound file with a shortcut in each numbered stream,
-// saved by the shell's link object, a "DestList" of its own, and whatever `raw` adds as is.
-void MakeJumpList(const std::wstring& file,
-                  const std::vector<std::wstring>& targets,
-                  const std::string& raw = {}) {
-    ComPtr<IStorage> storage;
-    ASSERT_TRUE(SUCCEEDED(::StgCreateDocfile(
-        file.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, storage.Put())));
-    const auto create = [&](const std::wstring& name, ComPtr<IStream>& stream) {
-        ASSERT_TRUE(SUCCEEDED(
-            storage->CreateStream(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
-                                  0, 0, stream.Put())));
-    };
-    ComPtr<IStream> list;
-    create(L"DestList", list);
-    const std::string bookkeeping(96, '\x04');
-    ASSERT_TRUE(SUCCEEDED(list->Write(bookkeeping.data(), 96, nullptr)));
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        ComPtr<IShellLinkW> link;
-        ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                                 IID_IShellLinkW, link.PutVoid())));
-        ASSERT_TRUE(SUCCEEDED(link->SetPath(targets[i].c_str())));
-        ComPtr<IPersistStream> persist;
-        ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistStream, persist.PutVoid())));
-        ComPtr<IStream> stream;
-        create(std::to_wstring(i + 1), stream);
-        ASSERT_TRUE(SUCCEEDED(persist->Save(stream.Get(), TRUE)));
-    }
-    if (!raw.empty()) {
-        ComPtr<IStream> stream;
-        create(L"ff", stream);
-        ASSERT_TRUE(SUCCEEDED(stream->Write(raw.data(), static_cast<ULONG>(raw.size()), nullptr)));
-    }
-}
-
-}  // namespace
-
 TEST_F(ExposureProbeTest, JumpListsAreReadByTheirEntriesTargetsAndNeverChanged) {
     scratch.MakeFolder(L"Recent");
     scratch.MakeFolder(L"Recent\\AutomaticDestinations");
@@ -175,12 +137,13 @@ TEST_F(ExposureProbeTest, JumpListsAreReadByTheirEntriesTargetsAndNeverChanged) 
             "\x4C\x00\x00\x00\x01\x14\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46",
             20) +
         std::string(120, '\xEE');
-    MakeJumpList(scratch.PathOf(lists + L"1b4dd67f29cb1962.automaticDestinations-ms"),
-                 {scratch.PathOf(L"Music\\song.mp3"), scratch.PathOf(L"Tax\\2024\\letter.docx"),
-                  scratch.PathOf(L"Tax\\receipt.pdf")},
-                 damagedEntry);
-    MakeJumpList(scratch.PathOf(lists + L"9b9cdc69c1c24e2b.automaticDestinations-ms"),
-                 {scratch.PathOf(L"Music\\other.mp3")});
+    ASSERT_TRUE(WriteJumpList(
+        scratch.PathOf(lists + L"1b4dd67f29cb1962.automaticDestinations-ms"),
+        {scratch.PathOf(L"Music\\song.mp3"), scratch.PathOf(L"Tax\\2024\\letter.docx"),
+         scratch.PathOf(L"Tax\\receipt.pdf")},
+        damagedEntry));
+    ASSERT_TRUE(WriteJumpList(scratch.PathOf(lists + L"9b9cdc69c1c24e2b.automaticDestinations-ms"),
+                              {scratch.PathOf(L"Music\\other.mp3")}));
     scratch.WriteFile(lists + L"damaged.automaticDestinations-ms", std::string(3000, 'x'));
     scratch.WriteFile(lists + L"notes.txt", "not a jump list");
     const std::string before =
