@@ -286,8 +286,30 @@ std::vector<RecentShortcut> ExposureProbe::ReadJumpLists() {
 }
 
 DriveFacts ExposureProbe::DriveOf(const std::string& path) {
+    // Folders beside each other lie on their parent's drive, unless one is a mount point (or a
+    // link elsewhere): asking the system for each folder's volume walks its whole path.
+    const std::wstring wide = Widen(path);
+    const auto slash = wide.find_last_of(L"\\/");
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    std::wstring parent;
+    if (slash != std::wstring::npos && slash > 0 &&
+        (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))) {
+        parent = wide.substr(0, slash);
+        ::CharUpperBuffW(parent.data(), static_cast<DWORD>(parent.size()));
+        if (const auto known = m_drivesByParent.find(parent); known != m_drivesByParent.end()) {
+            return known->second;
+        }
+    }
+    const DriveFacts facts = VolumeOf(wide);
+    if (!parent.empty()) {
+        m_drivesByParent.emplace(std::move(parent), facts);
+    }
+    return facts;
+}
+
+DriveFacts ExposureProbe::VolumeOf(const std::wstring& path) {
     wchar_t volume[MAX_PATH] = {};
-    if (!::GetVolumePathNameW(Widen(path).c_str(), volume, static_cast<DWORD>(std::size(volume)))) {
+    if (!::GetVolumePathNameW(path.c_str(), volume, static_cast<DWORD>(std::size(volume)))) {
         return {};
     }
     if (const auto known = m_drives.find(volume); known != m_drives.end()) {

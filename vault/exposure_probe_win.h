@@ -70,6 +70,7 @@ private:
     std::vector<RecentShortcut> ReadRecent();
     std::vector<RecentShortcut> ReadJumpLists();
     std::wstring RecentFolder() const;
+    DriveFacts VolumeOf(const std::wstring& path);
     // The sync root the cloud files API puts `path` in, with its provider; none without it.
     std::vector<SyncRoot> AskTheSystem(const std::string& path);
 
@@ -83,8 +84,9 @@ private:
     bool m_jumpListsRead = false;
     std::vector<RecentShortcut> m_jumpListEntries;
     std::optional<RecentIndex> m_jumpListIndex;
-    std::map<std::wstring, DriveFacts> m_drives;  // by volume
-    HMODULE m_cloudFiles = nullptr;               // cldapi.dll, when the system has it
+    std::map<std::wstring, DriveFacts> m_drives;          // by volume
+    std::map<std::wstring, DriveFacts> m_drivesByParent;  // by parent folder, in capitals
+    HMODULE m_cloudFiles = nullptr;                       // cldapi.dll, when the system has it
     FARPROC m_syncRootInfo = nullptr;
 };
 

@@ -173,3 +173,18 @@ TEST_F(ExposureProbeTest, JumpListsAreReadByTheirEntriesTargetsAndNeverChanged) 
     EXPECT_EQ(scratch.ReadFile(lists + L"damaged.automaticDestinations-ms"),
               std::string(3000, 'x'));
 }
+
+TEST_F(ExposureProbeTest, AFolderIsOnItsParentsDriveAndEachDriveIsAskedForItself) {
+    scratch.MakeFolder(L"Tax");
+    scratch.MakeFolder(L"Diary");
+    ExposureProbe probe(TestPlaces());
+    const DriveFacts tax = probe.DriveOf(scratch.Utf8PathOf(L"Tax"));
+    EXPECT_EQ(tax.kind, DriveKind::Fixed);
+    EXPECT_FALSE(tax.fileSystem.empty());
+    const DriveFacts diary = probe.DriveOf(scratch.Utf8PathOf(L"Diary"));
+    EXPECT_EQ(diary.kind, tax.kind);
+    EXPECT_EQ(diary.fileSystem, tax.fileSystem);
+    // Another drive is asked afresh (Wine's Z: is the root of the host's file system).
+    EXPECT_EQ(probe.DriveOf("Z:\\tmp").kind, DriveKind::Fixed);
+    EXPECT_EQ(probe.DriveOf("Q:\\Nowhere").kind, DriveKind::Unknown);
+}
