@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr wchar_t kSyncRootsKey[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\SyncRootManager";
 constexpr wchar_t kExplorerKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
 
@@ -42,6 +44,12 @@ protected:
             ::DeleteFileW(file.c_str());
         }
         ::SetEnvironmentVariableW(L"OneDrive", nullptr);
+        HKEY roots = nullptr;
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSyncRootsKey, 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+                            &roots) == ERROR_SUCCESS) {
+            ::RegDeleteTreeW(roots, L"Contoso!S-1-5-21-7!Personal");
+            ::RegCloseKey(roots);
+        }
         ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"Hidden");
         ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"ShowSuperHidden");
         ::CoUninitialize();
@@ -163,12 +171,31 @@ TEST_F(PrivacyCheckTest, AListThatCannotBeReadExitsWithTwo) {
     EXPECT_EQ(run.out, Lines({"The folder list could not be read."}));
 }
 
-TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsToTheRecycleBin) {
+TEST_F(PrivacyCheckTest, HideAsksAboutSyncedFoldersAndOffersTheirRecentShortcutsToTheRecycleBin) {
     scratch.MakeFolder(L"OneDrive");
     scratch.MakeFolder(L"OneDrive\\Tax");
+    scratch.MakeFolder(L"Contoso");
+    scratch.MakeFolder(L"Contoso\\Plans");
     scratch.MakeFolder(L"Photos");
-    PrepareList({{Scratch(L"OneDrive\\Tax"), "Visible"}, {Scratch(L"Photos"), "Visible"}});
+    PrepareList({{Scratch(L"OneDrive\\Tax"), "Visible"},
+                 {Scratch(L"Contoso\\Plans"), "Visible"},
+                 {Scratch(L"Photos"), "Visible"}});
     ::SetEnvironmentVariableW(L"OneDrive", scratch.PathOf(L"OneDrive").c_str());  // inherited
+    // A sync root registered with the system, as a provider's client registers it (in the
+    // registry's native view, whichever build the test is).
+    const std::wstring contoso = scratch.PathOf(L"Contoso");
+    HKEY users = nullptr;
+    ASSERT_EQ(
+        ::RegCreateKeyExW(HKEY_LOCAL_MACHINE,
+                          (std::wstring(kSyncRootsKey) + L"\\Contoso!S-1-5-21-7!Personal"
+                                                         L"\\UserSyncRoots")
+                              .c_str(),
+                          0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &users, nullptr),
+        ERROR_SUCCESS);
+    ::RegSetValueExW(users, L"S-1-5-21-7", 0, REG_SZ,
+                     reinterpret_cast<const BYTE*>(contoso.c_str()),
+                     static_cast<DWORD>((contoso.size() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(users);
     const auto inTheBin = [] {
         const auto names = RecycleBinNames();
         return std::count_if(names.begin(), names.end(), [](const std::wstring& name) {
@@ -182,9 +209,9 @@ TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsTo
         RecentShortcutTo(L"murkwell hide photo.jpg.lnk", scratch.PathOf(L"Photos\\a.jpg"));
     Start();
     Menu(IDM_SELECT_ALL);
-    ASSERT_TRUE(WaitUntil([&] { return ReadRows(list)[1].checked; }));
+    ASSERT_TRUE(WaitUntil([&] { return ReadRows(list)[2].checked; }));
 
-    // The buttons say what they do; Cancel: nothing is hidden.
+    // Both named in one question, whose buttons say what they do; Cancel: nothing is hidden.
     Click(IDC_CMD_HIDE);
     const SeenBox asked = WaitForDialog(Pid());
     ASSERT_TRUE(asked.box);
@@ -204,18 +231,23 @@ TEST_F(PrivacyCheckTest, HideAsksAboutASyncedFolderAndOffersItsRecentShortcutsTo
                   0),
               0u)
         << Narrow(question.text);
+    EXPECT_NE(question.text.find(Widen(FindingLine(
+                  {ExposureKind::SyncedFolder, Scratch(L"Contoso\\Plans"), "Contoso", {}, {}}))),
+              std::wstring::npos)
+        << Narrow(question.text);
     ::Sleep(500);
     EXPECT_TRUE(scratch.Exists(L"OneDrive\\Tax"));
+    EXPECT_TRUE(scratch.Exists(L"Contoso\\Plans"));
     EXPECT_TRUE(scratch.Exists(L"Photos"));
 
-    // Hide: both hidden, then the shortcut into the hidden folder is offered, and Yes recycles
-    // it.
+    // Hide: all hidden, then the shortcuts into the hidden folders are offered, and Yes
+    // recycles them.
     Click(IDC_CMD_HIDE);
     AnswerMessageBox(Pid(), IDYES);
     const SeenBox offer = AnswerMessageBox(Pid(), IDYES);
     EXPECT_EQ(offer.text.rfind(L"2 recent items still point into the folders just hidden", 0), 0u)
         << Narrow(offer.text);
-    ASSERT_TRUE(WaitForStatus(L"Made 2 folders Hidden"));
+    ASSERT_TRUE(WaitForStatus(L"Made 3 folders Hidden"));
     EXPECT_TRUE(scratch.Exists(L"OneDrive\\TaxHIDDEN123456"));
     EXPECT_TRUE(WaitUntil([&] {
         return ::GetFileAttributesW(intoTax.c_str()) == INVALID_FILE_ATTRIBUTES &&
