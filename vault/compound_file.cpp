@@ -1,5 +1,7 @@
 #include "vault/compound_file.h"
 
+#include "platform/utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -44,27 +46,9 @@ std::string EntryName(std::string_view entry) {
             if (low >= 0xDC00 && low < 0xE000) {
                 code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                 ++i;
-            } else {
-                code = 0xFFFD;
             }
-        } else if (code >= 0xD800 && code < 0xE000) {
-            code = 0xFFFD;
         }
-        if (code < 0x80) {
-            name.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            name.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            name.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            name.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            name.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            name.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            name.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            name.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            name.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            name.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
+        AppendUtf8(name, code);
     }
     return name;
 }

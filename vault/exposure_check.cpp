@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/utf8.h"
 #include "vault/folder_entry.h"
 
 namespace {
@@ -59,23 +60,6 @@ std::optional<std::string> ReadJsonString(std::string_view json, std::size_t& at
         return std::nullopt;
     }
     std::string value;
-    const auto appendUtf8 = [&](std::uint32_t code) {
-        if (code < 0x80) {
-            value.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            value.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            value.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            value.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            value.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            value.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            value.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            value.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            value.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            value.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    };
     const auto hex4 = [&](std::size_t from) -> std::optional<std::uint32_t> {
         if (from + 4 > json.size()) {
             return std::nullopt;
@@ -143,7 +127,7 @@ std::optional<std::string> ReadJsonString(std::string_view json, std::size_t& at
                         i += 6;
                     }
                 }
-                appendUtf8(*code);
+                AppendUtf8(value, *code);
                 break;
             }
             default:
