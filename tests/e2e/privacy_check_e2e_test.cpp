@@ -17,6 +17,7 @@
 #include "resources/resource_ids.h"
 #include "shell/main_menu.h"
 #include "tests/e2e/settings_fixture.h"
+#include "tests/win/jump_list_file.h"
 #include "vault/exposure_check.h"
 
 namespace {
@@ -135,6 +136,12 @@ TEST_F(PrivacyCheckTest, SaysEachFindingOnALineAndExitsByWhatItFound) {
     const std::wstring intoDiary =
         RecentShortcutTo(L"murkwell check notes.txt.lnk", scratch.PathOf(L"Diary\\notes.txt"));
     RecentShortcutTo(L"murkwell check photo.jpg.lnk", scratch.PathOf(L"Photos\\a.jpg"));  // shown
+    // A program's jump list naming a file in the diary.
+    const std::wstring jumpLists = m_recent + L"\\AutomaticDestinations";
+    ::CreateDirectoryW(jumpLists.c_str(), nullptr);
+    const std::wstring jumpList = jumpLists + L"\\murkwellcheck.automaticDestinations-ms";
+    ASSERT_TRUE(WriteJumpList(jumpList, {scratch.PathOf(L"Diary\\letter.docx")}));
+    m_shortcuts.push_back(jumpList);  // removed after the test
     const DWORD one = 1;
     ::RegSetKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"Hidden", REG_DWORD, &one, sizeof(one));
     ::RegSetKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"ShowSuperHidden", REG_DWORD, &one,
@@ -147,13 +154,18 @@ TEST_F(PrivacyCheckTest, SaysEachFindingOnALineAndExitsByWhatItFound) {
         ExposureKind::SyncedFolder, Scratch(L"OneDrive\\Tax"), "OneDrive", {}, {}};
     const Exposure recent{
         ExposureKind::RecentItems, Scratch(L"Diary"), {}, {Narrow(intoDiary)}, {}};
-    EXPECT_EQ(found.out, Lines({FindingLine(explorer), FindingLine(synced), FindingLine(recent)}));
-    // Read only: the shortcut is where it was.
+    const Exposure named{
+        ExposureKind::JumpListItems, Scratch(L"Diary"), {}, {}, {Narrow(jumpList)}};
+    EXPECT_EQ(found.out, Lines({FindingLine(explorer), FindingLine(synced), FindingLine(recent),
+                                FindingLine(named)}));
+    // Read only: the shortcut and the jump list are where they were.
     EXPECT_NE(::GetFileAttributesW(intoDiary.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW(jumpList.c_str()), INVALID_FILE_ATTRIBUTES);
 
     // Nothing left to find.
     ::SetEnvironmentVariableW(L"OneDrive", nullptr);
     ::DeleteFileW(intoDiary.c_str());
+    ::DeleteFileW(jumpList.c_str());
     ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kExplorerKey, L"ShowSuperHidden");
     const ConsoleRun clean = Check();
     EXPECT_EQ(clean.exitCode, kCheckNothingFound);
