@@ -1,9 +1,8 @@
 #include "vault/exposure_probe_win.h"
 
 #include <shlobj.h>
-#include <shobjidl.h>
-
 #include <shlwapi.h>
+#include <shobjidl.h>
 
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
