@@ -1,5 +1,6 @@
 #include "vault/exposure_lookout.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -66,6 +67,22 @@ std::string JumpListsSentence(std::size_t jumpLists, std::string_view also) {
 }
 
 }  // namespace
+
+std::string WithoutNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders) {
+    std::string kept;
+    while (!stored.empty()) {
+        const auto end = stored.find('|');
+        const std::string_view listed = stored.substr(0, end);
+        stored.remove_prefix(end == std::string_view::npos ? stored.size() : end + 1);
+        const bool removed = std::any_of(folders.begin(), folders.end(), [&](const auto& folder) {
+            return PathIsWithin(folder, listed) && PathIsWithin(listed, folder);
+        });
+        if (!listed.empty() && !removed) {
+            kept.append(listed).push_back('|');
+        }
+    }
+    return kept;
+}
 
 std::string RecycleShortcutsQuestion(std::size_t shortcuts, std::size_t jumpLists) {
     const bool one = shortcuts == 1;

@@ -32,6 +32,9 @@ public:
 // The stored folders not asked about: full paths, each ending with "|" (no path holds one).
 bool IsNotAskedAbout(std::string_view stored, std::string_view folder);
 std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders);
+// The stored list without `folders`: a folder taken out of the list is asked about again once
+// it is back.
+std::string WithoutNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders);
 
 // Findings about the place a folder is in (synced, removable, network) that Hide asks about.
 bool IsAboutThePlace(const Exposure& exposure);

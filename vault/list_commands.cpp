@@ -240,6 +240,7 @@ void FolderCommands::RemoveTicked() {
     // changes under the steps.
     auto finished = [this, removal] {
         const std::size_t removed = removal->removable.size();
+        ForgetPlaceAnswers(removal->removable);
         m_env.rows.RemoveRows(removal->removable);
         if (removed > 0 && m_env.rows.Count() == 0) {
             Save();  // emptied: saved, and the previous status text stays
@@ -254,6 +255,23 @@ void FolderCommands::RemoveTicked() {
     };
     const std::size_t count = removal->ticked.size();
     Runner().Run(count, removable, applied, finished);
+}
+
+void FolderCommands::ForgetPlaceAnswers(const std::vector<std::size_t>& rows) {
+    if (!m_env.lookout || rows.empty()) {
+        return;
+    }
+    const std::string stored = m_env.lookout->NotAskedAbout();
+    if (stored.empty()) {
+        return;
+    }
+    std::vector<std::string> paths;
+    for (const std::size_t row : rows) {
+        paths.push_back(m_env.rows.At(row).path);
+    }
+    if (std::string kept = WithoutNotAskedAbout(stored, paths); kept != stored) {
+        m_env.lookout->SetNotAskedAbout(kept);
+    }
 }
 
 void FolderCommands::RemoveAll() {

@@ -162,6 +162,8 @@ private:
     // False when the user would rather not hide folders the lookout found in plain sight
     // somewhere; the Recent shortcuts into them are kept in `recent` for after.
     bool LookOutBeforeHiding(const std::vector<std::string>& paths, std::vector<Exposure>& recent);
+    // Folders taken out of the list lose their Always Hide answer.
+    void ForgetPlaceAnswers(const std::vector<std::size_t>& rows);
     // Offers the shortcuts into the folders `hidden` now to the Recycle Bin.
     void OfferToRecycleShortcuts(const std::vector<Exposure>& recent,
                                  const std::vector<std::string>& hidden);

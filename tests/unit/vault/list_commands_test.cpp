@@ -953,6 +953,37 @@ TEST(HideLookout, TheFoldersNotAskedAboutAreKeptOnceEachAndComparedAsTheDiskDoes
     // A value edited by hand, without its closing bar, still reads and grows.
     EXPECT_TRUE(IsNotAskedAbout("C:\\A||C:\\B", "C:\\B"));
     EXPECT_EQ(WithNotAskedAbout("C:\\A", {"C:\\B"}), "C:\\A|C:\\B|");
+
+    // Taken out again, as the disk compares names; the others stay as they were.
+    EXPECT_EQ(WithoutNotAskedAbout(stored, {"d:/sync/", "F:\\Never"}),
+              "C:\\OneDrive\\Tax|E:\\Stick|");
+    EXPECT_EQ(WithoutNotAskedAbout(stored, {}), stored);
+    EXPECT_EQ(WithoutNotAskedAbout("C:\\A||C:\\B", {"C:\\A"}), "C:\\B|");
+    EXPECT_EQ(WithoutNotAskedAbout("", {"C:\\A"}), "");
+}
+
+TEST_F(HideLookoutTest, AFolderTakenOutOfTheListLosesItsAlwaysHideAnswer) {
+    lookout.placeAnswers = {FakeLookout::PlaceAnswer::AlwaysHide};
+    prompter.answers = {PromptAnswer::Ok /* busy */, PromptAnswer::No};
+    watched.HideTicked();
+    watched.ShowAll();
+    lookout.notAskedAbout += "D:\\Elsewhere|";  // a folder of another list entry stays
+    ASSERT_EQ(lookout.notAskedAbout, "C:\\OneDrive\\Tax|D:\\Elsewhere|");
+
+    // Remove the synced folder alone; the question answered OK.
+    for (std::size_t i = 0; i < rows.entries.size(); ++i) {
+        rows.entries[i].checked = rows.entries[i].path == "C:\\OneDrive\\Tax";
+    }
+    prompter.answers = {PromptAnswer::Ok};
+    watched.RemoveTicked();
+    EXPECT_EQ(rows.entries.size(), 2u);
+    EXPECT_EQ(lookout.notAskedAbout, "D:\\Elsewhere|");
+
+    // Added back and hidden: asked again.
+    rows.entries.push_back(Entry("C:\\OneDrive\\Tax", "Visible", true));
+    lookout.placeAnswers = {FakeLookout::PlaceAnswer::Cancel};
+    watched.HideTicked();
+    EXPECT_EQ(lookout.placeQuestions.size(), 2u);
 }
 
 TEST_F(HideLookoutTest, AfterHidingTheShortcutsIntoTheHiddenFoldersAreOfferedToTheRecycleBin) {
