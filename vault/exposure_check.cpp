@@ -278,8 +278,9 @@ std::string FindingExplanation(const Exposure& exposure) {
                 "\"Hide protected operating system files\".";
             break;
         case ExposureKind::SyncedFolder:
-            fix = "Move the folder out of the " + ProviderOr(exposure.provider, "synced") +
-                  " folder before you hide it.";
+            // The check is about folders already hidden: the way out goes through Show.
+            fix = "Show it, move it out of the " + ProviderOr(exposure.provider, "synced") +
+                  " folder, then hide it again.";
             break;
         case ExposureKind::RemovableDrive:
         case ExposureKind::NetworkDrive:

@@ -135,9 +135,9 @@ TEST(ExposureCheck, FindingsAreSaidPlainlyWithTheirFix) {
     EXPECT_EQ(FindingLine(synced),
               "C:\\Users\\Ann\\OneDrive\\Tax is in your OneDrive folder: hiding it renames it on "
               "all your devices and on the OneDrive web site, where it stays visible.");
-    EXPECT_EQ(
-        FindingExplanation(synced),
-        FindingLine(synced) + "\r\nMove the folder out of the OneDrive folder before you hide it.");
+    EXPECT_EQ(FindingExplanation(synced),
+              FindingLine(synced) +
+                  "\r\nShow it, move it out of the OneDrive folder, then hide it again.");
     const Exposure unnamed{ExposureKind::SyncedFolder, "D:\\Sync\\Tax", "", {}, {}};
     EXPECT_EQ(FindingLine(unnamed),
               "D:\\Sync\\Tax is in your cloud folder: hiding it renames it on all your devices "
