@@ -8,6 +8,33 @@ namespace {
 constexpr std::size_t kMostNamed = 10;
 constexpr char kHelpTopic[] = "\"Where a hidden folder can still be seen\"";
 
+std::string JumpListsSentence(std::size_t jumpLists, std::string_view also) {
+    const bool one = jumpLists == 1;
+    return std::to_string(jumpLists) + (one ? " program's jump list" : " programs' jump lists") +
+           std::string(also) + (one ? " names" : " name") +
+           " files in the folders just hidden, with their old paths: the Start menu and the "
+           "taskbar show them. Murkwell does not change jump lists; the help's topic " +
+           kHelpTopic + " says how to clear them.";
+}
+
+// The folders of the stored list, as they stand between its bars; empty pieces left out.
+std::vector<std::string_view> NotAskedAboutFolders(std::string_view stored) {
+    std::vector<std::string_view> folders;
+    while (!stored.empty()) {
+        const auto end = stored.find('|');
+        if (const std::string_view listed = stored.substr(0, end); !listed.empty()) {
+            folders.push_back(listed);
+        }
+        stored.remove_prefix(end == std::string_view::npos ? stored.size() : end + 1);
+    }
+    return folders;
+}
+
+// One folder named two ways, as the disk compares names.
+bool SameFolder(std::string_view one, std::string_view other) {
+    return PathIsWithin(one, other) && PathIsWithin(other, one);
+}
+
 }  // namespace
 
 bool IsAboutThePlace(const Exposure& exposure) {
@@ -30,15 +57,9 @@ std::string HideAnywayQuestion(const std::vector<Exposure>& placeFindings) {
 }
 
 bool IsNotAskedAbout(std::string_view stored, std::string_view folder) {
-    while (!stored.empty()) {
-        const auto end = stored.find('|');
-        const std::string_view listed = stored.substr(0, end);
-        if (!listed.empty() && PathIsWithin(folder, listed) && PathIsWithin(listed, folder)) {
-            return true;
-        }
-        stored.remove_prefix(end == std::string_view::npos ? stored.size() : end + 1);
-    }
-    return false;
+    const auto folders = NotAskedAboutFolders(stored);
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](std::string_view listed) { return SameFolder(listed, folder); });
 }
 
 std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders) {
@@ -55,29 +76,11 @@ std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::st
     return updated;
 }
 
-namespace {
-
-std::string JumpListsSentence(std::size_t jumpLists, std::string_view also) {
-    const bool one = jumpLists == 1;
-    return std::to_string(jumpLists) + (one ? " program's jump list" : " programs' jump lists") +
-           std::string(also) + (one ? " names" : " name") +
-           " files in the folders just hidden, with their old paths: the Start menu and the "
-           "taskbar show them. Murkwell does not change jump lists; the help's topic " +
-           kHelpTopic + " says how to clear them.";
-}
-
-}  // namespace
-
 std::string WithoutNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders) {
     std::string kept;
-    while (!stored.empty()) {
-        const auto end = stored.find('|');
-        const std::string_view listed = stored.substr(0, end);
-        stored.remove_prefix(end == std::string_view::npos ? stored.size() : end + 1);
-        const bool removed = std::any_of(folders.begin(), folders.end(), [&](const auto& folder) {
-            return PathIsWithin(folder, listed) && PathIsWithin(listed, folder);
-        });
-        if (!listed.empty() && !removed) {
+    for (const std::string_view listed : NotAskedAboutFolders(stored)) {
+        if (std::none_of(folders.begin(), folders.end(),
+                         [&](const std::string& folder) { return SameFolder(listed, folder); })) {
             kept.append(listed).push_back('|');
         }
     }
