@@ -88,3 +88,15 @@ ButtonFace LayOutButtonFace(const ButtonFaceInput& input) {
     face.caption = content;
     return face;
 }
+
+bool LooksLikeTheDefault(FocusPlace focus, bool windowsDefault) {
+    switch (focus) {
+        case FocusPlace::ThisButton:
+            return true;
+        case FocusPlace::AnotherButton:
+            return false;
+        case FocusPlace::Elsewhere:
+            break;
+    }
+    return windowsDefault;
+}

@@ -33,3 +33,15 @@ struct ButtonFace {
 // caption, made smaller where the button is short or narrow; where even a small one does not fit,
 // the caption is shown alone.
 ButtonFace LayOutButtonFace(const ButtonFaceInput& input);
+
+// Where the keyboard's focus is, as far as which push button looks like the default.
+enum class FocusPlace {
+    ThisButton,
+    AnotherButton,  // a push button (or what Enter presses like one) in the same window
+    Elsewhere,      // another kind of control, or another window
+};
+
+// The default look goes where Enter would go: to the push button that has the focus, and while
+// the focus is on no push button, to the one the window made its default. A button the focus
+// has left is no longer the default.
+bool LooksLikeTheDefault(FocusPlace focus, bool windowsDefault);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/gdi_win.h"
 #include "platform/text_win.h"
@@ -28,6 +29,8 @@ struct ControlState {
     Kind kind = Kind::PushButton;
     bool hot = false;
     bool trackingLeave = false;
+    // Made the default by the window (Enter presses it while the focus is in no push button).
+    bool windowsDefault = false;
 };
 thread_local WindowStates<ControlState> tControls;
 
@@ -47,6 +50,19 @@ HFONT FontOf(HWND control) {
 bool ShowsFocus(HWND control) {
     return ::GetFocus() == control &&
            !(::SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+}
+
+FocusPlace FocusPlaceFor(HWND button) {
+    const HWND focus = ::GetFocus();
+    if (focus == button) {
+        return FocusPlace::ThisButton;
+    }
+    const auto pressedByEnter = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
+    if (focus && ::GetAncestor(focus, GA_ROOT) == ::GetAncestor(button, GA_ROOT) &&
+        (::SendMessageW(focus, WM_GETDLGCODE, 0, 0) & pressedByEnter)) {
+        return FocusPlace::AnotherButton;
+    }
+    return FocusPlace::Elsewhere;
 }
 
 // What the window gives static text on it: the background behind check boxes and frames.
@@ -115,7 +131,7 @@ void PaintPushButton(HWND button, HDC dc, const RECT& area, const ControlState& 
     const LRESULT buttonState = ::SendMessageW(button, BM_GETSTATE, 0, 0);
     const bool enabled = ::IsWindowEnabled(button) != FALSE;
     const bool pressed = enabled && (buttonState & BST_PUSHED);
-    const bool isDefault = (::GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    const bool isDefault = LooksLikeTheDefault(FocusPlaceFor(button), state.windowsDefault);
     const bool focused = ShowsFocus(button);
 
     ::FillRect(dc, &area, BackgroundBrush(button, dc));
@@ -275,6 +291,28 @@ void Repaint(HWND control) {
     ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+// The push button with the focus is the one Enter presses, so it takes the default style; one the
+// focus leaves gives it back unless the window made it its default. The window's buttons are
+// drawn again once the focus has settled, since the default look may have moved between them.
+void FollowFocus(HWND button, UINT message, const ControlState& state) {
+    const LONG style = ::GetWindowLongW(button, GWL_STYLE);
+    const LONG type = style & BS_TYPEMASK;
+    const LONG others = style & 0xFFFF & ~BS_TYPEMASK;
+    if (message == WM_SETFOCUS && type == BS_PUSHBUTTON) {
+        ::SendMessageW(button, BM_SETSTYLE, others | BS_DEFPUSHBUTTON, FALSE);
+    } else if (message == WM_KILLFOCUS && type == BS_DEFPUSHBUTTON && !state.windowsDefault) {
+        ::SendMessageW(button, BM_SETSTYLE, others | BS_PUSHBUTTON, FALSE);
+    }
+    const HWND parent = ::GetParent(button);
+    for (HWND sibling = ::GetWindow(parent, GW_CHILD); sibling;
+         sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
+        const ControlState* siblingState = tControls.Find(sibling);
+        if (siblingState && siblingState->kind == Kind::PushButton) {
+            ::InvalidateRect(sibling, nullptr, FALSE);
+        }
+    }
+}
+
 LRESULT CALLBACK ControlSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
 LRESULT ControlMessage(HWND control,
@@ -288,6 +326,14 @@ LRESULT ControlMessage(HWND control,
         return ::DefSubclassProc(control, message, wParam, lParam);
     }
     ControlState& state = *found;
+    if (state.kind == Kind::PushButton && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
+        const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
+        if (::IsWindow(control)) {
+            FollowFocus(control, message, state);
+            Repaint(control);
+        }
+        return result;
+    }
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -376,7 +422,10 @@ void AttachSkinControl(HWND control, const Skin& skin) {
         default:
             return;
     }
-    tControls.Adopt(control, std::make_unique<ControlState>(ControlState{&skin, kind}));
+    auto state = std::make_unique<ControlState>(ControlState{&skin, kind});
+    state->windowsDefault = kind == Kind::PushButton && (::GetWindowLongW(control, GWL_STYLE) &
+                                                         BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    tControls.Adopt(control, std::move(state));
     ::SetPropW(control, kLookProperty, reinterpret_cast<HANDLE>(1));
     ::SetWindowSubclass(control, ControlSubclassProc, kControlSubclassId, 0);
     ::InvalidateRect(control, nullptr, TRUE);

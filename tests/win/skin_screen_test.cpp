@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -195,5 +196,67 @@ TEST(Skin, TheFocusedButtonHasAMarkTheDefaultAndTheOthersHaveNot) {
     EXPECT_GT(marks(focused), 20);
     EXPECT_EQ(marks(plain), 0);
     EXPECT_EQ(marks(byDefault), 0);
+    gSkin = nullptr;
+}
+
+TEST(Skin, TheDefaultLookFollowsTheFocusAndGoesBackToTheWindowsDefault) {
+    const Skin skin(BuiltInSkinPalette());
+    gSkin = &skin;
+    TopWindow window(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    const HWND hwnd = window.Get();
+    const HWND box =
+        Child(hwnd, WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 1, {10, 60, 330, 90});
+    const HWND ok = Child(hwnd, WC_BUTTONW, L"Ok", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, IDOK,
+                          {10, 10, 110, 50});
+    const HWND cancel = Child(hwnd, WC_BUTTONW, L"Cancel", BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP,
+                              IDCANCEL, {120, 10, 220, 50});
+    SkinForm(hwnd);
+    ::ShowWindow(hwnd, SW_SHOW);
+    ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetForegroundWindow(hwnd);
+
+    // The default's thick edge: the second row of pixels inside the button is edge colour too.
+    const auto thickEdge = [](HWND button) {
+        const RECT rect = ScreenRectOf(button);
+        const HDC screen = ::GetDC(nullptr);
+        int edge = 0;
+        for (int x = rect.left + 12; x < rect.right - 12; ++x) {
+            edge += (::GetPixel(screen, x, rect.top + 2) & 0xFFFFFF) == BuiltInSkinPalette().accent;
+        }
+        ::ReleaseDC(nullptr, screen);
+        return edge > (rect.right - rect.left - 24) / 2;
+    };
+    const auto tab = [&] {
+        MSG message{::GetFocus(), WM_KEYDOWN, VK_TAB, 0};
+        ::IsDialogMessageW(hwnd, &message);
+    };
+    const auto click = [](HWND control) { ::SetFocus(control); };  // what a click does to focus
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        HWND focus;
+        bool okThick;
+        bool cancelThick;
+    };
+    const Step steps[] = {
+        {"in the box", [&] { click(box); }, box, true, false},
+        {"Tab to Ok", tab, ok, true, false},
+        {"Tab to Cancel", tab, cancel, false, true},
+        {"a click back in the box", [&] { click(box); }, box, true, false},
+        {"a click on Cancel", [&] { click(cancel); }, cancel, false, true},
+        {"Tab on to the box", tab, box, true, false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        PumpMessages(200);
+        ASSERT_EQ(::GetFocus(), step.focus) << step.name;
+        EXPECT_EQ(thickEdge(ok), step.okThick) << step.name;
+        EXPECT_EQ(thickEdge(cancel), step.cancelThick) << step.name;
+        // Enter presses what looks like the default: a focused button, else the window's own.
+        const bool cancelIsDefault =
+            (::GetWindowLongW(cancel, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        EXPECT_EQ(cancelIsDefault, step.cancelThick) << step.name;
+    }
     gSkin = nullptr;
 }

@@ -112,3 +112,23 @@ TEST(ButtonFace, ThePictureStaysInsideTheButtonAtEveryDpiAndSize) {
         }
     }
 }
+
+TEST(ButtonFace, TheDefaultLookGoesWhereEnterWouldGo) {
+    struct DefaultCase {
+        FocusPlace focus;
+        bool windowsDefault;
+        bool looksDefault;
+    };
+    const DefaultCase cases[] = {
+        {FocusPlace::ThisButton, false, true},  // focused: Enter presses it
+        {FocusPlace::ThisButton, true, true},
+        {FocusPlace::AnotherButton, true, false},  // the window's default gives way to it
+        {FocusPlace::AnotherButton, false, false},
+        {FocusPlace::Elsewhere, true, true},    // in a box: the window's default again
+        {FocusPlace::Elsewhere, false, false},  // a button the focus has left
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(LooksLikeTheDefault(item.focus, item.windowsDefault), item.looksDefault)
+            << static_cast<int>(item.focus) << ", window's default " << item.windowsDefault;
+    }
+}
