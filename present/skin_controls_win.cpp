@@ -291,26 +291,39 @@ void Repaint(HWND control) {
     ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-// The push button with the focus is the one Enter presses, so it takes the default style; one the
-// focus leaves gives it back unless the window made it its default. The window's buttons are
-// drawn again once the focus has settled, since the default look may have moved between them.
-void FollowFocus(HWND button, UINT message, const ControlState& state) {
-    const LONG style = ::GetWindowLongW(button, GWL_STYLE);
-    const LONG type = style & BS_TYPEMASK;
-    const LONG others = style & 0xFFFF & ~BS_TYPEMASK;
-    if (message == WM_SETFOCUS && type == BS_PUSHBUTTON) {
-        ::SendMessageW(button, BM_SETSTYLE, others | BS_DEFPUSHBUTTON, FALSE);
-    } else if (message == WM_KILLFOCUS && type == BS_DEFPUSHBUTTON && !state.windowsDefault) {
-        ::SendMessageW(button, BM_SETSTYLE, others | BS_PUSHBUTTON, FALSE);
-    }
-    const HWND parent = ::GetParent(button);
+// Asks a push button to settle whether it is the default, once the focus has moved: the dialog
+// manager sets the buttons' styles after the focus messages, so what they would decide is
+// overruled.
+UINT SettleDefaultMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"Murkwell.SettleDefault");
+    return message;
+}
+
+void AskButtonsToSettle(HWND parent) {
     for (HWND sibling = ::GetWindow(parent, GW_CHILD); sibling;
          sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
         const ControlState* siblingState = tControls.Find(sibling);
         if (siblingState && siblingState->kind == Kind::PushButton) {
-            ::InvalidateRect(sibling, nullptr, FALSE);
+            ::PostMessageW(sibling, SettleDefaultMessage(), 0, 0);
         }
     }
+}
+
+// The button that looks like the default carries the default style, so that Enter presses what
+// the eye sees; every other push button gives the style up.
+void SettleDefault(HWND button, const ControlState& state) {
+    const LONG style = ::GetWindowLongW(button, GWL_STYLE);
+    const LONG type = style & BS_TYPEMASK;
+    if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) {
+        return;
+    }
+    const LONG wanted = LooksLikeTheDefault(FocusPlaceFor(button), state.windowsDefault)
+                            ? BS_DEFPUSHBUTTON
+                            : BS_PUSHBUTTON;
+    if (type != wanted) {
+        ::SendMessageW(button, BM_SETSTYLE, (style & 0xFFFF & ~BS_TYPEMASK) | wanted, FALSE);
+    }
+    Repaint(button);
 }
 
 LRESULT CALLBACK ControlSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -326,13 +339,14 @@ LRESULT ControlMessage(HWND control,
         return ::DefSubclassProc(control, message, wParam, lParam);
     }
     ControlState& state = *found;
-    if (state.kind == Kind::PushButton && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
-        const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
-        if (::IsWindow(control)) {
-            FollowFocus(control, message, state);
-            Repaint(control);
+    if (state.kind == Kind::PushButton) {
+        if (message == SettleDefaultMessage()) {
+            SettleDefault(control, state);
+            return 0;
         }
-        return result;
+        if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+            AskButtonsToSettle(::GetParent(control));
+        }
     }
     switch (message) {
         case WM_PAINT: {

@@ -227,7 +227,10 @@ TEST(Skin, TheDefaultLookFollowsTheFocusAndGoesBackToTheWindowsDefault) {
         return edge > (rect.right - rect.left - 24) / 2;
     };
     const auto tab = [&] {
-        MSG message{::GetFocus(), WM_KEYDOWN, VK_TAB, 0};
+        MSG message{};
+        message.hwnd = ::GetFocus();
+        message.message = WM_KEYDOWN;
+        message.wParam = VK_TAB;
         ::IsDialogMessageW(hwnd, &message);
     };
     const auto click = [](HWND control) { ::SetFocus(control); };  // what a click does to focus
