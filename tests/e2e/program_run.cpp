@@ -1,5 +1,6 @@
 #include "tests/e2e/program_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -102,14 +103,18 @@ std::wstring WindowText(HWND window) {
 
 namespace {
 
-std::string ReadAll(HANDLE pipe) {
-    std::string bytes;
+// Adds what the pipe holds now, without waiting for more.
+void ReadWhatIsThere(HANDLE pipe, std::string& bytes) {
     char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(pipe, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    DWORD available = 0;
+    while (::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+        DWORD read = 0;
+        if (!::ReadFile(pipe, buffer, std::min<DWORD>(available, sizeof(buffer)), &read, nullptr) ||
+            read == 0) {
+            return;
+        }
         bytes.append(buffer, read);
     }
-    return bytes;
 }
 
 }  // namespace
@@ -139,9 +144,17 @@ ConsoleRun RunWithOutputCaught(const std::wstring& exe,
     ::CloseHandle(outWrite);
     ::CloseHandle(errWrite);
     if (started) {
-        run.out = ReadAll(outRead);
-        run.errors = ReadAll(errRead);
-        ::WaitForSingleObject(info.hProcess, 60000);
+        // The output ends when the program does, not when the pipes close: a process it
+        // started may hold them on (Wine starts the desktop's process with the caller's
+        // standard error).
+        const ULONGLONG since = ::GetTickCount64();
+        while (::WaitForSingleObject(info.hProcess, 20) == WAIT_TIMEOUT &&
+               ::GetTickCount64() - since < 60000) {
+            ReadWhatIsThere(outRead, run.out);
+            ReadWhatIsThere(errRead, run.errors);
+        }
+        ReadWhatIsThere(outRead, run.out);
+        ReadWhatIsThere(errRead, run.errors);
         DWORD code = 0;
         ::GetExitCodeProcess(info.hProcess, &code);
         run.exitCode = static_cast<int>(code);
