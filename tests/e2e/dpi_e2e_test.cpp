@@ -219,10 +219,18 @@ TEST_F(DpiTest, APlacementSavedAtOneDpiRestoresTheSameSizeInInchesAtAnother) {
     EXPECT_NEAR(frame.bottom - frame.top, 750, 2);
     // Every button of the bar whole: the web site's, the last, keeps the width the window at
     // 96 DPI gave it, in inches.
-    const RECT last = WindowRectOf(ChildById(window, IDC_CMD_WEBSITE));
+    // The bar is laid out as the window takes its restored size, which may follow its showing
+    // by a moment on a busy machine.
+    const int expected = (websiteAt96.right - websiteAt96.left) * 3 / 2;
+    RECT last{};
+    const bool laidOut = WaitUntil([&] {
+        last = WindowRectOf(ChildById(window, IDC_CMD_WEBSITE));
+        return std::abs((last.right - last.left) - expected) <= 3;
+    });
+    EXPECT_TRUE(laidOut) << "the web site's button is " << last.right - last.left
+                         << " pixels wide, not " << expected;
     RECT client{};
     ::GetClientRect(window, &client);
     ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
     EXPECT_LE(last.right, client.right);
-    EXPECT_NEAR(last.right - last.left, (websiteAt96.right - websiteAt96.left) * 3 / 2, 3);
 }
