@@ -186,9 +186,13 @@ TEST_F(DpiTest, TheProgressCancelButtonLiesInsideTheStatusBarAtEveryDpi) {
         EXPECT_GE(button.top, bar.top);
         EXPECT_LE(button.bottom, bar.bottom);
         EXPECT_LE(button.right, bar.right);
-        // Its caption is drawn whole inside it.
-        const InkBox ink = InkIn(Inset(button, ::MulDiv(3, dpi, 96)));
-        EXPECT_TRUE(ink.found);
+        // Its caption is drawn whole inside it, once it has been painted: the button shows a
+        // moment before its first paint reaches the screen.
+        InkBox ink{};
+        EXPECT_TRUE(WaitUntil([&] {
+            ink = InkIn(Inset(button, ::MulDiv(3, dpi, 96)));
+            return ink.found;
+        }));
         EXPECT_TRUE(ink.InsideWithMargin(button));
         ::PostMessageW(cancel, BM_CLICK, 0, 0);
         ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(cancel); }));
