@@ -87,24 +87,43 @@ void PaintContrastHeader(HWND header, HDC dc) {
     ::SelectObject(dc, oldFont);
 }
 
+// Under high contrast a control we paint ourselves: its paint and print go to `paint`, its
+// background erase is skipped (the paint fills it). True when the message was answered.
+bool PaintedInContrast(HWND control,
+                       UINT message,
+                       WPARAM wParam,
+                       void (*paint)(HWND, HDC),
+                       LRESULT& result) {
+    if (!HighContrastOn()) {
+        return false;
+    }
+    if (message == WM_PAINT || message == WM_PRINTCLIENT) {
+        PAINTSTRUCT painting{};
+        const HDC dc =
+            message == WM_PAINT ? ::BeginPaint(control, &painting) : reinterpret_cast<HDC>(wParam);
+        paint(control, dc);
+        if (message == WM_PAINT) {
+            ::EndPaint(control, &painting);
+        }
+        result = 0;
+        return true;
+    }
+    if (message == WM_ERASEBKGND) {
+        result = 1;
+        return true;
+    }
+    return false;
+}
+
 LRESULT ContrastHeaderMessage(HWND header,
                               UINT message,
                               WPARAM wParam,
                               LPARAM lParam,
                               UINT_PTR,
                               DWORD_PTR) {
-    if (HighContrastOn() && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
-        PAINTSTRUCT paint{};
-        const HDC dc =
-            message == WM_PAINT ? ::BeginPaint(header, &paint) : reinterpret_cast<HDC>(wParam);
-        PaintContrastHeader(header, dc);
-        if (message == WM_PAINT) {
-            ::EndPaint(header, &paint);
-        }
-        return 0;
-    }
-    if (HighContrastOn() && message == WM_ERASEBKGND) {
-        return 1;
+    if (LRESULT result = 0;
+        PaintedInContrast(header, message, wParam, PaintContrastHeader, result)) {
+        return result;
     }
     if (message == WM_NCDESTROY) {
         ::RemoveWindowSubclass(header, ContrastHeaderProc, kContrastHeaderId);
@@ -164,18 +183,9 @@ LRESULT ContrastStatusBarMessage(HWND bar,
                                  LPARAM lParam,
                                  UINT_PTR,
                                  DWORD_PTR) {
-    if (HighContrastOn() && (message == WM_PAINT || message == WM_PRINTCLIENT)) {
-        PAINTSTRUCT paint{};
-        const HDC dc =
-            message == WM_PAINT ? ::BeginPaint(bar, &paint) : reinterpret_cast<HDC>(wParam);
-        PaintContrastStatusBar(bar, dc);
-        if (message == WM_PAINT) {
-            ::EndPaint(bar, &paint);
-        }
-        return 0;
-    }
-    if (HighContrastOn() && message == WM_ERASEBKGND) {
-        return 1;
+    if (LRESULT result = 0;
+        PaintedInContrast(bar, message, wParam, PaintContrastStatusBar, result)) {
+        return result;
     }
     if (HighContrastOn() && message == SB_SETTEXTW) {
         // The bar repaints only the part it thinks changed, and not through WM_PAINT alone.

@@ -276,6 +276,16 @@ void FolderListView::ClearSelection() {
                    reinterpret_cast<LPARAM>(&none));
 }
 
+void FolderListView::ForgetShownPlaces() {
+    // A tip showing over the list may be of a row that has gone or moved.
+    ::SendMessageW(m_tooltip, TTM_POP, 0, 0);
+    m_tipRow = -1;
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                   reinterpret_cast<LPARAM>(&none));
+}
+
 std::vector<std::size_t> FolderListView::SelectedRows() const {
     std::vector<std::size_t> selected;
     for (int row = -1;
@@ -336,13 +346,7 @@ void FolderListView::RemoveRows(const std::vector<std::size_t>& ascending) {
     if (m_filter.Active()) {
         m_filter.Apply(m_rows);
     }
-    // A tip showing over the list may be of a row that has gone.
-    ::SendMessageW(m_tooltip, TTM_POP, 0, 0);
-    m_tipRow = -1;
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                   reinterpret_cast<LPARAM>(&none));
+    ForgetShownPlaces();
     // Now, even while row repaints wait: the selection below is set by the new positions.
     ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, ShownCount(), LVSICF_NOSCROLL);
     SyncCount();
@@ -601,12 +605,7 @@ void FolderListView::SetFilterText(const std::string& text) {
         return;
     }
     m_filter.Apply(m_rows);
-    ::SendMessageW(m_tooltip, TTM_POP, 0, 0);
-    m_tipRow = -1;
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageW(m_hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                   reinterpret_cast<LPARAM>(&none));
+    ForgetShownPlaces();
     ::SendMessageW(m_hwnd, LVM_SETITEMCOUNT, ShownCount(), 0);
     SyncCount();
     SelectRows(selected, focused);

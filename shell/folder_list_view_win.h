@@ -143,6 +143,9 @@ private:
     void SelectRows(const std::vector<std::size_t>& rows, long focusedRow);
     long FocusedRow() const;
     void ClearSelection();
+    // Before the shown rows change under the control: its tip, selection and focus are by
+    // place, so they are dropped (and set again by the caller from the rows behind them).
+    void ForgetShownPlaces();
 
     HWND m_hwnd = nullptr;
     HWND m_tooltip = nullptr;  // destroyed with the list, its owner

@@ -110,17 +110,11 @@ std::optional<std::size_t> CountListedHidden(ListStorage& storage,
                                              const CodePage& codePage,
                                              Prompter& prompter,
                                              const std::string& appTitle) {
-    MemoryFolderRows rows;
-    if (!LoadForCommandLine(rows, storage, disk, codePage, prompter, appTitle)) {
+    const auto hidden = ListedHiddenFolders(storage, disk, codePage, prompter, appTitle);
+    if (!hidden) {
         return std::nullopt;
     }
-    std::size_t hidden = 0;
-    for (const FolderEntry& entry : rows.entries) {
-        if (StillHidden(entry, disk)) {
-            ++hidden;
-        }
-    }
-    return hidden;
+    return hidden->size();
 }
 
 std::optional<std::vector<std::string>> ListedHiddenFolders(ListStorage& storage,
