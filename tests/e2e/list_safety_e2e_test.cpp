@@ -90,12 +90,13 @@ TEST_F(ListSafetyTest, KilledInTheMiddleOfABatchNoFolderIsStranded) {
         const int stranded = StrandedEntries(SavedList());
         strandedAfterRestart += stranded;
         EXPECT_TRUE(settled) << stranded << " entries contradict the disk";
-        const auto rows = ReadRows(list);
-        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kFolders));
+        // Row i is entry i: the list shows the entries in their stored order.
+        const auto statuses = ReadColumn(list, 1);
+        ASSERT_EQ(statuses.size(), static_cast<std::size_t>(kFolders));
         const auto saved = SavedList();
         int hidden = 0;
         for (int i = 0; i < kFolders; ++i) {
-            ASSERT_EQ(Narrow(rows[i].status), saved[i].status) << i;
+            ASSERT_EQ(Narrow(statuses[i]), saved[i].status) << i;
             hidden += saved[i].status == "Hidden";
         }
         if (hidden > 0 && hidden < kFolders) {

@@ -112,6 +112,16 @@ std::vector<RemoteRow> ReadRows(HWND list) {
     return rows;
 }
 
+std::vector<std::wstring> ReadColumn(HWND list, int column) {
+    RemoteBuffer buffer(list, kTextOffset + kTextCapacity * sizeof(wchar_t));
+    const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < count; ++i) {
+        texts.push_back(ItemText(list, buffer, i, column));
+    }
+    return texts;
+}
+
 void SetRowChecked(HWND list, int index, bool checked) {
     if (ReadRows(list).at(static_cast<std::size_t>(index)).checked == checked) {
         return;
