@@ -17,8 +17,8 @@ struct RemoteRow {
 };
 
 std::vector<RemoteRow> ReadRows(HWND list);
-// One column's texts, row by row: a third of the cross-process calls of ReadRows, for long
-// lists where only that column counts.
+// One column's texts, row by row: three cross-process calls a row where ReadRows makes seven,
+// for long lists where only that column counts.
 std::vector<std::wstring> ReadColumn(HWND list, int column);
 // Ticks or unticks a row with a click on its check box.
 void SetRowChecked(HWND list, int index, bool checked);
