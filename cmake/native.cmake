@@ -41,10 +41,10 @@ if(MURKWELL_TESTS)
         tests/unit/vault/exposure_check_test.cpp
         tests/unit/vault/folder_hider_test.cpp
         tests/unit/vault/hidden_folder_scan_test.cpp
-        tests/unit/vault/list_commands_test.cpp
+        tests/unit/commands/folder_commands_test.cpp
         tests/unit/vault/list_file_test.cpp
         tests/unit/vault/redirected_path_test.cpp
-        tests/unit/vault/show_all_run_test.cpp
+        tests/unit/commands/show_all_run_test.cpp
         tests/unit/platform/text_codec_test.cpp
         tests/unit/platform/utf8_test.cpp
     )

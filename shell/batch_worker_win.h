@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/prompter.h"
-#include "vault/batch_runner.h"
+#include "commands/batch_runner.h"
 
 class BatchWorker {
 public:

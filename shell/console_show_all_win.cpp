@@ -16,7 +16,7 @@
 #include "vault/exposure_probe_win.h"
 #include "vault/folder_disk_win.h"
 #include "vault/list_storage_win.h"
-#include "vault/show_all_run.h"
+#include "commands/show_all_run.h"
 
 namespace {
 

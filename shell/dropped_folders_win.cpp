@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/text_win.h"
-#include "vault/list_commands.h"
+#include "commands/folder_commands.h"
 
 DroppedFolders::DroppedFolders(HWND window, UINT waitingMessage)
     : m_window(window), m_waitingMessage(waitingMessage) {

@@ -11,7 +11,7 @@
 #include "shell/batch_worker_win.h"
 #include "shell/hidden_folder_search_win.h"
 #include "vault/hidden_folder_scan.h"
-#include "vault/list_commands.h"
+#include "commands/folder_commands.h"
 
 class FindHiddenDialog final : public Dialog {
 public:

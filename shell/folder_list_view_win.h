@@ -57,6 +57,7 @@ public:
 
     std::size_t Count() const override { return m_rows.Count(); }
     FolderEntry At(std::size_t index) const override { return m_rows.Row(index); }
+    EntryId IdAt(std::size_t index) const override { return m_rows.IdAt(index); }
     void Append(FolderEntry entry) override;
     bool IsChecked(std::size_t index) const override { return m_rows.Row(index).checked; }
     void SetChecked(std::size_t index, bool checked) override;

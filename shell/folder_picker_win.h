@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "vault/list_commands.h"
+#include "commands/folder_picker.h"
 
 class SystemFolderPicker final : public FolderPicker {
 public:

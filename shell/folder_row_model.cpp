@@ -8,6 +8,7 @@ const std::string& FolderRowModel::SortText(const FolderEntry& entry, int sortKe
 }
 
 std::size_t FolderRowModel::Append(FolderEntry entry) {
+    m_ids.Give(entry);
     if (!m_sort.sorted) {
         m_rows.push_back(std::move(entry));
         return m_rows.size() - 1;

@@ -10,6 +10,7 @@
 
 #include "shell/list_sort.h"
 #include "vault/folder_entry.h"
+#include "vault/folder_list.h"
 
 class FolderRowModel {
 public:
@@ -24,9 +25,10 @@ public:
 
     std::size_t Count() const { return m_rows.size(); }
     const FolderEntry& Row(std::size_t index) const { return m_rows.at(index); }
+    EntryId IdAt(std::size_t index) const { return m_rows.at(index).id; }
 
     // At the end, or while the rows are sorted, in its place: after the rows that equal it.
-    // The result is where it went.
+    // It keeps its id, or is given one. The result is where it went.
     std::size_t Append(FolderEntry entry);
     void SetChecked(std::size_t index, bool checked) { m_rows.at(index).checked = checked; }
     void SetStatus(std::size_t index, const std::string& status) {
@@ -54,6 +56,7 @@ private:
     const std::string& SortText(const FolderEntry& entry, int sortKey) const;
 
     TextOrder m_order;
+    EntryIds m_ids;
     std::vector<FolderEntry> m_rows;
     std::string m_keptTail;
     ListSortState m_sort;

@@ -14,7 +14,7 @@
 #include "shell/batch_progress_win.h"
 #include "shell/batch_worker_win.h"
 #include "shell/folder_list_view_win.h"
-#include "vault/batch_runner.h"
+#include "commands/batch_runner.h"
 
 class LongCommand final : public BatchRunner {
 public:

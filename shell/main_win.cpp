@@ -16,7 +16,7 @@
 #include "shell/command_line.h"
 #include "shell/console_scan_win.h"
 #include "shell/console_show_all_win.h"
-#include "vault/show_all_run.h"
+#include "commands/show_all_run.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "shell/window_geometry.h"
 #include "vault/exposure_lookout_win.h"
 #include "vault/folder_disk_win.h"
-#include "vault/list_commands.h"
+#include "commands/folder_commands.h"
 #include "vault/list_storage_win.h"
 
 // The status bar's first part. While no command has anything to say there (at start, or when

@@ -1,7 +1,7 @@
 #pragma once
 // Paths compared as Windows compares them: full long names, letters folded by the system.
 
-#include "vault/list_commands.h"
+#include "platform/path_rules.h"
 
 class Win32PathRules final : public PathRules {
 public:

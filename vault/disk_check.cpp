@@ -4,11 +4,12 @@
 
 DiskVerdict JudgeAgainstDisk(std::string_view status, FolderPresence presence) {
     const bool neither = !presence.listed && !presence.hidden;
+    const bool hiddenOnly = presence.hidden && !presence.listed;
     if (status == kStatusHidden && presence.listed && !presence.hidden) {
-        return {kStatusVisible, false};
+        return {kStatusVisible, false, false};
     }
-    if (status == kStatusVisible && presence.hidden && !presence.listed) {
-        return {kStatusHidden, false};
+    if ((status == kStatusVisible || status == kStatusHidden) && hiddenOnly) {
+        return {kStatusHidden, false, !presence.hiddenMarked};
     }
-    return {status, neither};
+    return {status, neither, false};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What hiding and revealing need from the disk.
 
+#include <optional>
 #include <string>
 
 #include "platform/outcome.h"
@@ -19,4 +20,7 @@ public:
     virtual Outcome SetFolderAttributes(const std::string& path, FolderAttributes attributes) = 0;
     // True when a folder of that name is there now; any failure to look gives false.
     virtual bool FolderExists(const std::string& path) = 0;
+    // Whether the folder of that name carries the hidden and system attributes; nothing when
+    // no folder of that name is there (or it cannot be looked at).
+    virtual std::optional<bool> FolderMarkedHidden(const std::string& path) = 0;
 };

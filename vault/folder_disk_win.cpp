@@ -25,6 +25,15 @@ bool Win32FolderDisk::FolderExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::optional<bool> Win32FolderDisk::FolderMarkedHidden(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(PathForDisk(Widen(path)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return std::nullopt;
+    }
+    constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    return (attributes & kMarks) == kMarks;
+}
+
 Outcome Win32FolderDisk::SetFolderAttributes(const std::string& path, FolderAttributes attributes) {
     const std::wstring widePath = PathForDisk(Widen(path));
     const DWORD current = ::GetFileAttributesW(widePath.c_str());

@@ -8,4 +8,5 @@ public:
     Outcome RenameFolder(const std::string& from, const std::string& to) override;
     Outcome SetFolderAttributes(const std::string& path, FolderAttributes attributes) override;
     bool FolderExists(const std::string& path) override;
+    std::optional<bool> FolderMarkedHidden(const std::string& path) override;
 };

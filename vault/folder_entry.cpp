@@ -1,5 +1,7 @@
 #include "vault/folder_entry.h"
 
+#include "vault/folder_list.h"
+
 namespace {
 
 bool IsSlash(char c) {
@@ -63,4 +65,31 @@ void RemoveRowsKeepingLines(std::vector<FolderEntry>& rows,
     }
     keptTail.insert(0, passed);
     rows.resize(kept);
+}
+
+std::optional<std::size_t> FindEntry(const FolderList& list, EntryId id, std::size_t hint) {
+    if (hint < list.Count() && list.IdAt(hint) == id) {
+        return hint;
+    }
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        if (list.IdAt(i) == id) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+EntryPlaces::EntryPlaces(const FolderList& list) {
+    m_places.reserve(list.Count());
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        m_places.emplace(list.IdAt(i), i);
+    }
+}
+
+std::optional<std::size_t> EntryPlaces::Find(EntryId id) const {
+    const auto found = m_places.find(id);
+    if (found == m_places.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }

@@ -2,6 +2,7 @@
 // One row of the folder list.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,14 +23,20 @@ struct EntryOrigin {
     std::string loadedStatus;  // `status` as the program showed it (UTF-8)
 };
 
+// Which entry an outcome belongs to, whatever its place: given once by the rows that hold it,
+// kept while it stays (and when a removal is put back), never given to another entry.
+using EntryId = std::uint64_t;
+
 struct FolderEntry {
     std::string path;    // UTF-8, exactly as picked: never normalised, never changed once listed
     std::string status;  // "Visible", "Hidden", or any word read from the list file
     bool checked = false;
     bool missing = false;  // found under neither name at the last look at the disk; not stored
     std::shared_ptr<const EntryOrigin> origin = {};  // null for entries added in this run
+    EntryId id = 0;  // 0 until the rows take it in
 
-    // The origin and the missing mark are bookkeeping: two entries are equal by what is shown.
+    // The origin, the missing mark and the id are bookkeeping: two entries are equal by what is
+    // shown.
     friend bool operator==(const FolderEntry& a, const FolderEntry& b) {
         return a.path == b.path && a.status == b.status && a.checked == b.checked;
     }

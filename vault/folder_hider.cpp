@@ -51,7 +51,8 @@ FolderPresence LookAtFolder(const std::string& path, FolderDisk& disk) {
     if (!IsUsablePath(path)) {
         return {};
     }
-    return {disk.FolderExists(path), disk.FolderExists(HiddenPathOf(path))};
+    const std::optional<bool> marked = disk.FolderMarkedHidden(HiddenPathOf(path));
+    return {disk.FolderExists(path), marked.has_value(), marked.value_or(false)};
 }
 
 namespace {

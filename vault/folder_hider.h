@@ -26,6 +26,9 @@ bool IsUsablePath(std::string_view path);
 struct FolderPresence {
     bool listed = false;  // a folder under the listed name
     bool hidden = false;  // a folder under the hidden name
+    // The folder under the hidden name carries the hidden and system attributes: a hide that
+    // was cut short between its rename and its attributes leaves the name alone.
+    bool hiddenMarked = false;
 
     friend bool operator==(const FolderPresence&, const FolderPresence&) = default;
 };

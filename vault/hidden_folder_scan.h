@@ -11,7 +11,7 @@
 
 #include "vault/folder_hider.h"
 #include "vault/folder_list.h"
-#include "vault/list_commands.h"
+#include "platform/path_rules.h"
 
 // Whether a folder name ends with the hiding suffix (letters in any case: the file system does
 // not tell case apart) and has a real name before it.

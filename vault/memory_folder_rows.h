@@ -9,16 +9,29 @@
 
 class MemoryFolderRows final : public FolderRows {
 public:
-    std::vector<FolderEntry> entries;
+    // Open to callers, who may fill it directly: such an entry is given its id when first asked.
+    mutable std::vector<FolderEntry> entries;
     std::optional<std::size_t> selected;
     std::string keptTail;
 
     MemoryFolderRows() = default;
-    explicit MemoryFolderRows(std::vector<FolderEntry> initial) : entries(std::move(initial)) {}
+    explicit MemoryFolderRows(std::vector<FolderEntry> initial) : entries(std::move(initial)) {
+        for (FolderEntry& entry : entries) {
+            m_ids.Give(entry);
+        }
+    }
 
     std::size_t Count() const override { return entries.size(); }
     FolderEntry At(std::size_t index) const override { return entries.at(index); }
-    void Append(FolderEntry entry) override { entries.push_back(std::move(entry)); }
+    EntryId IdAt(std::size_t index) const override {
+        FolderEntry& entry = entries.at(index);
+        m_ids.Give(entry);
+        return entry.id;
+    }
+    void Append(FolderEntry entry) override {
+        m_ids.Give(entry);
+        entries.push_back(std::move(entry));
+    }
     bool IsChecked(std::size_t index) const override { return entries.at(index).checked; }
     void SetChecked(std::size_t index, bool checked) override {
         entries.at(index).checked = checked;
@@ -35,4 +48,7 @@ public:
     const std::string& KeptTail() const override { return keptTail; }
     void SetKeptTail(std::string tail) override { keptTail = std::move(tail); }
     std::optional<std::size_t> Selected() const override { return selected; }
+
+private:
+    mutable EntryIds m_ids;
 };

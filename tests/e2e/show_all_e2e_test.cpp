@@ -7,7 +7,7 @@
 #include "tests/e2e/settings_fixture.h"
 #include "tests/win/child_process.h"
 #include "vault/folder_hider.h"
-#include "vault/show_all_run.h"
+#include "commands/show_all_run.h"
 
 namespace {
 

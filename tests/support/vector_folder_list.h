@@ -10,11 +10,19 @@
 class VectorFolderList final : public FolderList {
 public:
     VectorFolderList() = default;
-    explicit VectorFolderList(std::vector<FolderEntry> entries) : m_entries(std::move(entries)) {}
+    explicit VectorFolderList(std::vector<FolderEntry> entries) : m_entries(std::move(entries)) {
+        for (FolderEntry& entry : m_entries) {
+            m_ids.Give(entry);
+        }
+    }
 
     std::size_t Count() const override { return m_entries.size(); }
     FolderEntry At(std::size_t index) const override { return m_entries.at(index); }
-    void Append(FolderEntry entry) override { m_entries.push_back(std::move(entry)); }
+    EntryId IdAt(std::size_t index) const override { return m_entries.at(index).id; }
+    void Append(FolderEntry entry) override {
+        m_ids.Give(entry);
+        m_entries.push_back(std::move(entry));
+    }
     const std::string& KeptTail() const override { return m_keptTail; }
     void SetKeptTail(std::string tail) override { m_keptTail = std::move(tail); }
 
@@ -23,4 +31,5 @@ public:
 private:
     std::vector<FolderEntry> m_entries;
     std::string m_keptTail;
+    EntryIds m_ids;
 };

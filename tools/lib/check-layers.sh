@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
-# Checks that the subsystem layers point one way: platform <- vault <- present <- protect <- shell.
-# A file may include its own layer and the ones to its left, never one to its right. Prints each
-# include that breaks the rule; exits 1 when there is one.
+# Checks that every include follows the layers' graph: a file may include its own layer and the
+# layers that layer stands on, never another (the generated resource ids are anyone's). Prints each include that breaks the rule; exits 1
+# when there is one.
+#
+#   platform                     thin Win32 wrappers and plain helpers: stands on nothing
+#   vault     <- platform        the list file, one folder hidden and shown, the looks at the disk
+#   commands  <- vault           the commands on the list, their queue and their folder work
+#   present   <- platform        product information, skin, About, help, browser
+#   protect   <- present         settings, options, password, hotkeys, stealth mode
+#   shell     <- everything      start-up, the main window and its parts, the console runs
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-layers=(platform vault present protect shell)
+declare -A allowed=(
+    [platform]="platform"
+    [vault]="platform vault"
+    [commands]="platform vault commands"
+    [present]="platform present"
+    [protect]="platform present protect"
+    [shell]="platform vault commands present protect shell"
+)
+layers=(platform vault commands present protect shell)
 broken=0
-for ((i = 0; i < ${#layers[@]}; i++)); do
-    higher=("${layers[@]:i+1}")
-    ((${#higher[@]})) || continue
-    pattern="^#include \"($(IFS='|'; echo "${higher[*]}"))/"
+for layer in "${layers[@]}"; do
     while IFS= read -r hit; do
-        echo "includes a higher layer: $hit"
-        broken=1
-    done < <(git ls-files -z "${layers[i]}/*.cpp" "${layers[i]}/*.h" |
-        xargs -0 -r grep -HnE "$pattern" || true)
+        included="$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$hit")"
+        if [[ " ${layers[*]} " == *" $included "* && " ${allowed[$layer]} " != *" $included "* ]]; then
+            echo "includes a layer it does not stand on: $hit"
+            broken=1
+        fi
+    done < <(git ls-files -z "$layer/*.cpp" "$layer/*.h" |
+        xargs -0 -r grep -HnE '^#include "[a-z_]+/' || true)
 done
 exit "$broken"

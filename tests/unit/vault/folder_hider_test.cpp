@@ -58,6 +58,13 @@ public:
     }
 
     bool FolderExists(const std::string& path) override { return folders.contains(path); }
+    std::optional<bool> FolderMarkedHidden(const std::string& path) override {
+        const auto found = folders.find(path);
+        if (found == folders.end()) {
+            return std::nullopt;
+        }
+        return found->second == FolderAttributes::AllSet;
+    }
 };
 
 class FolderHiderTest : public ::testing::Test {

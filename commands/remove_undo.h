@@ -16,6 +16,8 @@ public:
     void Before(const FolderList& rows);
     // After it has ended: kept when it took rows out, dropped otherwise.
     void After(const FolderList& rows);
+    // Whether a removal's rows are kept, whatever the list has become since.
+    bool Holds() const { return m_ready; }
     // Whether the list is still as the removal left it, with rows to put back.
     bool CanUndo(const FolderList& rows) const;
     // How many rows putting back would return.

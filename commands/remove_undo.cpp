@@ -1,4 +1,4 @@
-#include "vault/remove_undo.h"
+#include "commands/remove_undo.h"
 
 #include <numeric>
 

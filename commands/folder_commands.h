@@ -1,6 +1,8 @@
 #pragma once
 // The commands the user gives on the folder list: add, remove, hide, show, tick and repair.
-// Each one that changes entries or the disk ends by saving the list.
+// Each one that changes entries or the disk ends by saving the list. They are run one at a time
+// by the command queue; their folder work goes to the batch runner, and each outcome comes
+// back to the entry it belongs to, found by its id.
 
 #include <chrono>
 #include <cstddef>
@@ -10,73 +12,33 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/add_rules.h"
+#include "commands/batch_runner.h"
+#include "commands/folder_picker.h"
+#include "commands/remove_undo.h"
+#include "commands/status_line.h"
 #include "platform/code_page.h"
+#include "platform/path_rules.h"
 #include "platform/prompter.h"
-#include "vault/batch_runner.h"
 #include "vault/exposure_lookout.h"
 #include "vault/folder_disk.h"
 #include "vault/folder_hider.h"
 #include "vault/folder_rows.h"
 #include "vault/list_storage.h"
-#include "vault/remove_undo.h"
 
-// The first panel of the main window's status bar.
-class StatusLine {
+class BatchProgress;
+
+// What is told without stopping anything, for a command no one may be there to answer (a
+// hotkey's Hide All): shown beside the window when it shows, kept until it does.
+class Notices {
 public:
-    virtual ~StatusLine() = default;
-    virtual void SetText(const std::string& text) = 0;
+    virtual ~Notices() = default;
+    virtual void Tell(const std::string& title, const std::string& text) = 0;
 };
 
-// Hears how a command over many folders goes, and may stop it. A stopped command keeps what it
-// has done, saves, and reports what it did.
-class BatchProgress {
-public:
-    virtual ~BatchProgress() = default;
-    // `done` of `total` folders have been handled; false asks the command to stop there.
-    virtual bool Advance(std::size_t done, std::size_t total) = 0;
-};
-
-// A folder dialog: the chosen folder's full path, or empty text when cancelled.
-class FolderPicker {
-public:
-    virtual ~FolderPicker() = default;
-    virtual std::string PickFolder() = 0;
-};
-
-enum class AddVerdict {
-    Cancelled,           // the picker returned nothing
-    ContainsProgram,     // the program folder's path contains the choice
-    Drive,               // a drive root such as C:\ (three characters)
-    Unstorable,          // the list file cannot carry the path's characters
-    TooLong,             // the hidden name would exceed what the system can rename to
-    NeedsSystemWarning,  // under \program files or \windows: allowed after a warning
-    Allowed,
-};
-
-// Paths as the system sees them. The list keeps paths as picked; these serve only to compare.
-class PathRules {
-public:
-    virtual ~PathRules() = default;
-    // The full, long, normalised form of a path (no 8.3 names, no "..", no trailing
-    // backslash but a drive root's); the text itself when it cannot be resolved.
-    virtual std::string CanonicalPath(std::string_view path) const = 0;
-    // Every letter folded as the system's ordinal comparison without regard to case does.
-    virtual std::string FoldCase(std::string_view text) const = 0;
-};
-
-// The longest hidden path (suffix included, in UTF-16 units) a plain rename accepts.
-inline constexpr std::size_t kMaxHiddenPathLength = 259;
-
-// Add's safety tests, in their order; the first that applies decides. The program folder is
-// recognised by its text as given, and, with `pathRules`, by its full long form in any case
-// and any spelling, so that the folder holding the program and its list is never hidden.
-AddVerdict JudgeFolderToAdd(std::string_view picked,
-                            std::string_view programFolder,
-                            const CodePage& codePage,
-                            const PathRules* pathRules = nullptr);
-
-// Whether `text` contains `part`, compared without regard to the case of ASCII letters.
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
+// Whether someone is there to answer: a hotkey or the password prompt may come from someone who
+// has just walked away.
+enum class Attendance { Attended, Unattended };
 
 using SteadyClock = std::chrono::steady_clock::time_point (*)();
 
@@ -101,41 +63,53 @@ struct CommandEnvironment {
     const std::string& appTitle;       // read at each use: stealth mode may change it
     SteadyClock now = &std::chrono::steady_clock::now;
     const PathRules* pathRules = nullptr;  // without, only ASCII letters fold, on the texts
-    BatchProgress* progress = nullptr;     // Hide, Show, their "All" forms and Remove report to it
+    BatchProgress* progress = nullptr;     // the folder work done right here reports to it
     // Where the folder work of Hide, Show, their "All" forms and Remove runs; without one, in
     // the command itself, reporting to `progress`.
     BatchRunner* runner = nullptr;
     // Where the folders Hide hides can still be seen: asked before and after Hide; without one,
     // Hide asks nothing of the kind.
     ExposureLookout* lookout = nullptr;
+    // Where an unattended command's messages go; without, they are dropped.
+    Notices* notices = nullptr;
 };
 
 class FolderCommands {
 public:
-    explicit FolderCommands(CommandEnvironment environment)
-        : m_env(environment), m_inline(m_env.prompter, m_env.progress) {}
+    explicit FolderCommands(CommandEnvironment environment) : m_env(environment) {}
 
     void Add();
     // Folders dragged onto the list, in the order given: each goes through Add's tests and
     // messages as if it had been picked.
     void AddDropped(const std::vector<std::string>& paths);
     void RemoveTicked();
+    // The rows the command acts on, chosen when it was asked for (Delete, the row menu): those
+    // of them still listed when it runs.
+    void RemoveEntries(const std::vector<EntryId>& chosen);
     void RemoveAll();
     void HideTicked();
+    void HideEntries(const std::vector<EntryId>& chosen);
     void ShowTicked();
-    void HideAll();
-    void ShowAll();
+    void ShowEntries(const std::vector<EntryId>& chosen);
+    void HideAll(Attendance attendance = Attendance::Attended);
+    void ShowAll(Attendance attendance = Attendance::Attended);
     void CheckAll();
     void UncheckAll();
+    // The ticked entries, in list order.
+    std::vector<EntryId> TickedEntries() const;
     // The rows the last Remove took out, back where they were; saved, and said in the status
-    // bar. Nothing when the list has changed since.
-    void PutBackRemoved(RemoveUndo& undo);
-    // The two repairs of the right-click menu: the selected row's status word, then a save.
+    // bar. When the list has changed since, nothing is put back and the status bar says so.
+    void PutBackRemoved();
+    bool CanPutBack() const { return m_undo.CanUndo(m_env.rows); }
+    // The two repairs of the right-click menu: the entry's status word, then a save.
+    void MarkVisible(EntryId entry);
+    void MarkHidden(EntryId entry);
     void MarkSelectedVisible();
     void MarkSelectedHidden();
     // Brings the entries in line with what the disk showed at start (a batch cut short by a
-    // crash leaves folders renamed that the list still calls "Visible"). Corrections are saved
-    // and counted in the status bar; the result is their number.
+    // crash leaves folders renamed that the list still calls "Visible", or a folder renamed
+    // without its attributes), finishing hides that were cut short. Corrections are saved and
+    // counted in the status bar; the result is their number.
     std::size_t ApplyDiskCheck(const PresenceLookup& seen);
     // Folders found on disk under their hidden names (given by their real paths) put on the
     // list as "Hidden". Those the list holds already are left out; those whose path the list
@@ -150,28 +124,34 @@ public:
 
 private:
     void AddFolder(const std::string& picked);
-    using FolderOperation = bool (*)(const std::string&, FolderDisk&, Prompter&);
-
-    // Runs `operation` on each ticked entry whose status is `from`; each success turns it
-    // into `to`. Saves as it goes and at the end, and reports. `lookOut`: Hide's questions of
-    // where the folders can still be seen, before and after (see ExposureLookout).
-    void MoveTicked(std::string_view from,
-                    std::string_view to,
-                    FolderOperation operation,
-                    bool lookOut);
+    // Hide (`hide`) or Show the `chosen` entries that carry the word it moves from; each
+    // success turns it into the other. Saves as it goes and at the end, and reports. A hide
+    // also finishes, among the chosen "Hidden" entries, any whose attributes were never set.
+    void Move(const std::vector<EntryId>& chosen, bool hide, Attendance attendance);
     // False when the user would rather not hide folders the lookout found in plain sight
     // somewhere; the Recent shortcuts into them are kept in `recent` for after.
     bool LookOutBeforeHiding(const std::vector<std::string>& paths, std::vector<Exposure>& recent);
     // Folders taken out of the list lose their Always Hide answer.
-    void ForgetPlaceAnswers(const std::vector<std::size_t>& rows);
+    void ForgetPlaceAnswers(const std::vector<std::string>& paths);
     // Offers the shortcuts into the folders `hidden` now to the Recycle Bin.
     void OfferToRecycleShortcuts(const std::vector<Exposure>& recent,
                                  const std::vector<std::string>& hidden);
+    // After an unattended hide: where the folders can still be seen, told without a question.
+    void TellWhereStillSeen(const std::vector<std::string>& hidden);
     BatchRunner& Runner() { return m_env.runner ? *m_env.runner : m_inline; }
-    bool Save();
+    // Saves, telling the user when it fails (through `told`, or a notice when no one is there).
+    bool Save(Attendance attendance = Attendance::Attended);
+    // Saves without a word: for the saves made while outcomes are applied.
+    bool SaveQuietly();
+    void Tell(Attendance attendance, const std::string& text, const std::string& title);
     void Refuse(const std::string& text);
-    void MarkSelected(std::string_view status);
+    void Mark(EntryId entry, std::string_view status);
+    std::vector<EntryId> AllEntries() const;
 
     CommandEnvironment m_env;
-    InlineBatchRunner m_inline;
+    InlineBatchRunner m_inline{m_env.progress};
+    RemoveUndo m_undo;
+    // The last save failed: the list file may lack entries the window has, so nothing is
+    // hidden until a save has worked (a folder hidden now could not be found again by the file).
+    bool m_unsaved = false;
 };

@@ -1,4 +1,4 @@
-#include "vault/show_all_run.h"
+#include "commands/show_all_run.h"
 
 #include <gtest/gtest.h>
 

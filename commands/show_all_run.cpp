@@ -1,9 +1,9 @@
-#include "vault/show_all_run.h"
+#include "commands/show_all_run.h"
 
 #include <algorithm>
 
 #include "vault/folder_hider.h"
-#include "vault/list_commands.h"
+#include "commands/folder_commands.h"
 #include "vault/list_file.h"
 #include "vault/memory_folder_rows.h"
 

@@ -1,4 +1,4 @@
-#include "vault/list_commands.h"
+#include "commands/folder_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/set_disk.h"
 #include "tests/support/vector_folder_rows.h"
+#include "commands/batch_progress.h"
 #include "vault/list_file.h"
 
 namespace {
@@ -558,6 +559,9 @@ TEST_F(ListCommandsTest, RevealFoundShowsOuterFoldersFirstAndLeavesTheListAlone)
             return m_inner.SetFolderAttributes(path, a);
         }
         bool FolderExists(const std::string& path) override { return m_inner.FolderExists(path); }
+        std::optional<bool> FolderMarkedHidden(const std::string& path) override {
+            return m_inner.FolderMarkedHidden(path);
+        }
 
     private:
         SetDisk& m_inner;
@@ -565,7 +569,7 @@ TEST_F(ListCommandsTest, RevealFoundShowsOuterFoldersFirstAndLeavesTheListAlone)
     FolderCommands onNested{CommandEnvironment{rows, nested, prompter, storage, codePage, status,
                                                picker, programFolder, appTitle, &SteppingClock}};
     rows.entries = {Entry("C:\\Listed", "Visible")};
-    InlineBatchRunner runner(prompter, nullptr);
+    InlineBatchRunner runner;
     std::vector<std::string> revealed;
     onNested.RevealFound({"C:\\Outer\\Inner", "C:\\Outer", "C:\\Gone"}, runner,
                          [&](std::vector<std::string> paths) { revealed = std::move(paths); });
@@ -608,8 +612,8 @@ TEST_F(ListCommandsTest, BatchReportsItsProgressAndStopsWhenAsked) {
                                                 picker, programFolder, appTitle, &SteppingClock,
                                                 nullptr, &stop}};
     stoppable.HideAll();
-    // Four folders to hide (one already is); stopped after the second.
-    EXPECT_EQ(stop.heard, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}}));
+    // Four folders to hide, then the one already hidden looked at; stopped after the second.
+    EXPECT_EQ(stop.heard, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 5}, {2, 5}}));
     EXPECT_EQ(status.text, "Made 2 folders Hidden");
     const std::vector<std::string> words = {"Hidden", "Hidden", "Hidden", "Visible", "Visible"};
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -651,8 +655,13 @@ public:
     ScriptedPrompter stepPrompter;
     std::size_t count = 0;
 
-    void Run(std::size_t steps, Step step, Applied applied, Finished finished) override {
+    void Run(std::size_t steps,
+             Step step,
+             Applied applied,
+             Finished finished,
+             Prompter& messages) override {
         count = steps;
+        m_messages = &messages;
         m_step = std::move(step);
         m_applied = std::move(applied);
         m_finished = std::move(finished);
@@ -668,10 +677,11 @@ public:
     void Finish() {
         Deliver();
         m_delivered = 0;
-        m_finished();
+        m_finished(BatchEnd::Stopped);
     }
 
 private:
+    Prompter* m_messages = nullptr;
     Step m_step;
     Applied m_applied;
     Finished m_finished;
@@ -797,15 +807,12 @@ TEST_F(ListCommandsTest, ARemoveCanBePutBackUntilTheListChanges) {
         rows.SetKeptTail("\r\n");
         const auto before = rows.entries;
         prompter.answers = {PromptAnswer::Ok};
-        RemoveUndo undo;
-        undo.Before(rows);
         commands.RemoveTicked();
-        undo.After(rows);
         ASSERT_EQ(rows.entries.size(), 2u);
-        ASSERT_TRUE(undo.CanUndo(rows));
+        ASSERT_TRUE(commands.CanPutBack());
         c.between(rows);
         status.text = "(previous)";
-        commands.PutBackRemoved(undo);
+        commands.PutBackRemoved();
         if (c.putBack) {
             EXPECT_EQ(rows.entries, before);
             EXPECT_EQ(rows.KeptTail(), "\r\n");
@@ -813,9 +820,10 @@ TEST_F(ListCommandsTest, ARemoveCanBePutBackUntilTheListChanges) {
             EXPECT_EQ(Saved(),
                       (std::vector<StoredEntry>{
                           {"a", "Visible"}, {"b", "Hidden"}, {"c", "Visible"}, {"d", "Visible"}}));
-            EXPECT_FALSE(undo.CanUndo(rows));  // once
+            EXPECT_FALSE(commands.CanPutBack());  // once
         } else {
-            EXPECT_EQ(status.text, "(previous)");
+            // Never a key that does nothing without a word.
+            EXPECT_EQ(status.text, "Nothing put back: the list has changed since the last Remove");
             EXPECT_NE(rows.entries, before);
         }
     }
@@ -824,16 +832,13 @@ TEST_F(ListCommandsTest, ARemoveCanBePutBackUntilTheListChanges) {
 TEST_F(ListCommandsTest, ARemoveThatTookNothingOutLeavesNothingToPutBack) {
     rows.entries = {Entry("a", "Hidden", true)};
     prompter.answers = {PromptAnswer::Ok};
-    RemoveUndo undo;
-    undo.Before(rows);
     commands.RemoveTicked();
-    undo.After(rows);
-    EXPECT_FALSE(undo.CanUndo(rows));
+    EXPECT_FALSE(commands.CanPutBack());
     prompter.answers = {PromptAnswer::Cancel};
-    undo.Before(rows);
     commands.RemoveTicked();
-    undo.After(rows);
-    EXPECT_FALSE(undo.CanUndo(rows));
+    EXPECT_FALSE(commands.CanPutBack());
+    commands.PutBackRemoved();
+    EXPECT_EQ(status.text, "Nothing to put back");
 }
 
 namespace {
