@@ -90,11 +90,9 @@ target_sources(murkwell_shell PRIVATE
     shell/folder_list_view_win.cpp
     shell/folder_picker_win.cpp
     shell/hidden_folder_search_win.cpp
-    shell/batch_worker_win.cpp
-    shell/long_command_win.cpp
     shell/main_controls_win.cpp
     shell/filter_bar_win.cpp
-    shell/explorer_notice_win.cpp
+    shell/status_notice_win.cpp
     shell/main_menu_win.cpp
     shell/main_window_win.cpp
     shell/path_rules_win.cpp
@@ -105,7 +103,7 @@ target_sources(murkwell_shell PRIVATE
 )
 # Everything below the shell, for the test programs of those layers.
 add_library(murkwell_win INTERFACE)
-target_link_libraries(murkwell_win INTERFACE murkwell_protect)
+target_link_libraries(murkwell_win INTERFACE murkwell_commands murkwell_protect)
 
 # The program's icon, painted from the folder artwork by a small tool built for this machine.
 find_program(MURKWELL_HOST_CXX NAMES g++ c++ clang++ REQUIRED)
@@ -242,7 +240,7 @@ if(MURKWELL_TESTS)
         tests/win/interrupted_save_test.cpp
         tests/win/main_menu_test.cpp
         tests/win/path_rules_test.cpp
-        tests/win/batch_worker_test.cpp
+        tests/win/batch_session_test.cpp
     )
 
     # The presentation windows, linked with the program's resources so that they read the same

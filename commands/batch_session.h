@@ -106,10 +106,10 @@ private:
 
     std::mutex m_mutex;  // guards what follows
     std::condition_variable m_changed;
-    bool m_open = false;      // steps may be claimed
-    std::size_t m_next = 0;   // the next step to claim
-    bool m_stop = false;      // no step is claimed any more
-    bool m_holding = false;   // a step's messages wait to be shown
-    bool m_underWay = false;  // a step has been claimed and its outcome has not come yet
+    bool m_open = false;         // steps may be claimed
+    std::size_t m_next = 0;      // the next step to claim
+    bool m_stop = false;         // no step is claimed any more
+    bool m_holding = false;      // a step's messages wait to be shown
+    bool m_underWay = false;     // a step has been claimed and its outcome has not come yet
     std::vector<Taken> m_taken;  // outcomes not yet applied
 };

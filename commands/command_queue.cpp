@@ -70,8 +70,17 @@ void CommandQueue::Run(std::size_t count,
                        Applied applied,
                        Finished finished,
                        Prompter& messages) {
+    RunOn(m_batches, count, std::move(step), std::move(applied), std::move(finished), messages);
+}
+
+void CommandQueue::RunOn(BatchRunner& runner,
+                         std::size_t count,
+                         Step step,
+                         Applied applied,
+                         Finished finished,
+                         Prompter& messages) {
     m_working = true;
-    m_batches.Run(
+    runner.Run(
         count, std::move(step), std::move(applied),
         [this, finished = std::move(finished)](BatchEnd end) {
             struct EndsTheCommand {

@@ -45,6 +45,13 @@ public:
              Applied applied,
              Finished finished,
              Prompter& messages) override;
+    // The same, for folder work another runner takes (a dialog's own).
+    void RunOn(BatchRunner& runner,
+               std::size_t count,
+               Step step,
+               Applied applied,
+               Finished finished,
+               Prompter& messages);
 
 private:
     struct Job {
@@ -60,7 +67,7 @@ private:
     Hooks m_hooks;
     std::deque<Job> m_waiting;
     bool m_running = false;
-    bool m_inJob = false;   // the command's own code is under way
+    bool m_inJob = false;    // the command's own code is under way
     bool m_working = false;  // its folder work is under way
     bool m_closed = false;
 };

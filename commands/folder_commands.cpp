@@ -389,7 +389,7 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
     }
     state->lastSave = m_env.now();
     auto step = [state, operation, hide, &disk = m_env.disk](std::size_t index,
-                                                              Prompter& prompter) {
+                                                             Prompter& prompter) {
         Item& item = state->items[index];
         if (item.work == Work::FinishHide) {
             if (!FinishHalfHidden(item.path, disk)) {
@@ -462,8 +462,8 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
             return;
         }
         if (state->messages->KeptBack()) {
-            m_env.prompter.Ask(FailedFoldersText(state->failed, toWord), "Error",
-                               PromptButtons::Ok, PromptIcon::None);
+            m_env.prompter.Ask(FailedFoldersText(state->failed, toWord), "Error", PromptButtons::Ok,
+                               PromptIcon::None);
         }
         if (hide) {
             OfferToRecycleShortcuts(state->recent, state->done);

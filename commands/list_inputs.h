@@ -8,9 +8,9 @@
 enum class ListInput {
     // What changes the list or the folders on disk: one at a time.
     Add,
-    AddDropped,     // folders dragged onto the window
-    RemoveTicked,   // the Remove button and File > Remove Selected Folders
-    RemoveChosen,   // Delete and the row menu: the highlighted rows while none is ticked
+    AddDropped,    // folders dragged onto the window
+    RemoveTicked,  // the Remove button and File > Remove Selected Folders
+    RemoveChosen,  // Delete and the row menu: the highlighted rows while none is ticked
     RemoveAll,
     UndoRemove,
     HideTicked,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "vault/folder_hider.h"
 #include "commands/folder_commands.h"
+#include "vault/folder_hider.h"
 #include "vault/list_file.h"
 #include "vault/memory_folder_rows.h"
 

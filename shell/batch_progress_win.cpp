@@ -31,12 +31,14 @@ void StatusBarProgress::Attach(HWND statusBar, HWND cancelButton, HWND list) {
 }
 
 void StatusBarProgress::Begin() {
+    m_cursorBefore = ::SetCursor(::LoadCursorW(nullptr, IDC_APPSTARTING));
     m_shown = false;
     m_started = Clock::now();
     m_lastShown = m_started - kProgressShownEvery;
 }
 
 void StatusBarProgress::End() {
+    ::SetCursor(m_cursorBefore);
     if (!m_shown) {
         return;
     }

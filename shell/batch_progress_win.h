@@ -1,7 +1,7 @@
 #pragma once
-// A long command's progress in the main window's status bar: "N of M", a progress bar and a
-// Cancel button, shown once the command has run for a moment, and the rows repainted now and
-// then as their words change.
+// A long command's progress in the main window: the busy pointer, and in the status bar "N of
+// M", a progress bar and a Cancel button, shown once the command has run for a moment, and the
+// rows repainted now and then as their words change.
 
 #include <windows.h>
 
@@ -9,15 +9,17 @@
 #include <cstddef>
 #include <string>
 
-class StatusBarProgress {
+#include "commands/batch_session.h"
+
+class StatusBarProgress final : public BatchDisplay {
 public:
     // Makes the bar (hidden) now, so that showing it mid-command costs no window's making.
     void Attach(HWND statusBar, HWND cancelButton, HWND list);
 
-    void Begin();
-    void End();
+    void Begin() override;
+    void End() override;
     // `done` of `total` folders have been handled.
-    void Report(std::size_t done, std::size_t total);
+    void Report(std::size_t done, std::size_t total) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -31,6 +33,7 @@ private:
     std::wstring m_textBefore;  // the status text the count covers while it shows
     std::wstring m_lastCount;   // the count last shown
     bool m_shown = false;
+    HCURSOR m_cursorBefore = nullptr;
     Clock::time_point m_started;
     Clock::time_point m_lastShown;
     Clock::time_point m_lastListPaint;

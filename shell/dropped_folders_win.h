@@ -1,18 +1,17 @@
 #pragma once
 // Folders dropped on the main window, from Explorer's drag and drop or an older program's
 // WM_DROPFILES. They wait until the drop has ended (the source is still inside its drag loop
-// until then), then are added one by one as Add does.
+// until then), then the window adds them one by one as Add does.
 
 #include <windows.h>
 
 #include <shellapi.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/folder_drop_target_win.h"
-
-class FolderCommands;
 
 class DroppedFolders {
 public:
@@ -25,10 +24,8 @@ public:
     // Takes the drop of an older program, and lets it go.
     void TakeDropFiles(HDROP drop);
 
-    // Adds what waits, and what is dropped meanwhile. When the window takes no command now
-    // (`windowReady` false: busy, hidden or not loaded) the folders are not taken, as any other
-    // command would not be.
-    void AddWaiting(FolderCommands* commands, bool windowReady);
+    // The folders dropped since the last call, in the order dropped.
+    std::vector<std::string> TakeWaiting() { return std::exchange(m_waiting, {}); }
 
 private:
     void Take(const std::vector<std::wstring>& folders);
@@ -37,5 +34,4 @@ private:
     UINT m_waitingMessage;
     FolderDropTarget m_target{[this](const std::vector<std::wstring>& folders) { Take(folders); }};
     std::vector<std::string> m_waiting;
-    bool m_adding = false;
 };

@@ -22,6 +22,7 @@ constexpr UINT kProgressEveryMs = 100;
 }  // namespace
 
 FindHiddenDialog::FindHiddenDialog(FolderCommands& commands,
+                                   CommandQueue& queue,
                                    const FolderList& list,
                                    const PathRules* pathRules,
                                    MessageBoxPrompter& prompter,
@@ -29,6 +30,7 @@ FindHiddenDialog::FindHiddenDialog(FolderCommands& commands,
                                    bool skinned,
                                    std::wstring browseStart)
     : m_commands(commands),
+      m_queue(queue),
       m_list(list),
       m_pathRules(pathRules),
       m_prompter(prompter),
@@ -47,8 +49,9 @@ void FindHiddenDialog::Run(HWND owner) {
 void FindHiddenDialog::OnInit() {
     // Messages about the found folders belong in front of this window, not behind it.
     m_prompter.SetOwner(Handle());
-    m_reveal.Attach(Handle(), kMsgRevealNews, kRevealTimer);
+    m_revealThread.Attach(Handle(), kMsgRevealNews, kRevealTimer);
     m_found = ::GetDlgItem(Handle(), IDC_LST_FOUND);
+    m_revealProgress.label = ::GetDlgItem(Handle(), IDC_LBL_SCAN_PROGRESS);
     ListView_SetExtendedListViewStyle(m_found, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     RECT area{};
     ::GetClientRect(m_found, &area);
@@ -199,46 +202,62 @@ void FindHiddenDialog::DropRows(const std::vector<std::string>& realPaths) {
 }
 
 void FindHiddenDialog::AddTicked() {
-    const auto added = m_commands.AddFoundHidden(TickedPaths());
+    std::vector<std::string> added;
+    const auto taken = m_queue.Submit(ListInput::AddFound, [this, &added, ticked = TickedPaths()] {
+        added = m_commands.AddFoundHidden(ticked);
+    });
+    if (taken == CommandQueue::Taken::Refused) {
+        ::SetDlgItemTextW(Handle(), IDC_LBL_SCAN_PROGRESS, Widen(RefusedWhileBusyText()).c_str());
+        return;
+    }
     DropRows(added);
     ::SetDlgItemTextW(
         Handle(), IDC_LBL_SCAN_PROGRESS,
         Widen("Added " + std::to_string(added.size()) + " hidden folders to the list").c_str());
 }
 
-// A runner for Reveal Now: the worker takes the folders, the count shows as they go.
-class RevealRunner final : public BatchRunner {
+void FindHiddenDialog::LabelProgress::Report(std::size_t done, std::size_t total) {
+    const std::wstring text = std::to_wstring(done) + L" of " + std::to_wstring(total);
+    ::SetWindowTextW(label, text.c_str());
+}
+
+namespace {
+
+// Reveal Now's folder work, taken by the dialog's own worker while the main window's queue
+// counts it as the command that runs.
+class QueuedReveal final : public BatchRunner {
 public:
-    RevealRunner(BatchWorker& worker, HWND progressLabel)
-        : m_worker(worker), m_label(progressLabel) {}
-    void Run(std::size_t count, Step step, Applied applied, Finished finished) override {
-        auto done = std::make_shared<std::size_t>(0);
-        m_worker.Start(
-            count, std::move(step),
-            [label = m_label, count, done, applied = std::move(applied)](std::size_t index,
-                                                                         bool outcome) {
-                applied(index, outcome);
-                const std::wstring text =
-                    std::to_wstring(++*done) + L" of " + std::to_wstring(count);
-                ::SetWindowTextW(label, text.c_str());
-            },
-            std::move(finished));
+    QueuedReveal(CommandQueue& queue, BatchRunner& worker) : m_queue(queue), m_worker(worker) {}
+    void Run(std::size_t count,
+             Step step,
+             Applied applied,
+             Finished finished,
+             Prompter& messages) override {
+        m_queue.RunOn(m_worker, count, std::move(step), std::move(applied), std::move(finished),
+                      messages);
     }
 
 private:
-    BatchWorker& m_worker;
-    HWND m_label;
+    CommandQueue& m_queue;
+    BatchRunner& m_worker;
 };
+
+}  // namespace
 
 void FindHiddenDialog::RevealTicked() {
     if (m_reveal.Running()) {
         return;
     }
     UpdateButtons();
-    RevealRunner runner(m_reveal, ::GetDlgItem(Handle(), IDC_LBL_SCAN_PROGRESS));
-    m_commands.RevealFound(TickedPaths(), runner, [this](std::vector<std::string> revealed) {
-        OnRevealed(std::move(revealed));
+    const auto taken = m_queue.Submit(ListInput::RevealFound, [this, ticked = TickedPaths()] {
+        QueuedReveal runner(m_queue, m_reveal);
+        m_commands.RevealFound(ticked, runner, [this](std::vector<std::string> revealed) {
+            OnRevealed(std::move(revealed));
+        });
     });
+    if (taken == CommandQueue::Taken::Refused) {
+        ::SetDlgItemTextW(Handle(), IDC_LBL_SCAN_PROGRESS, Widen(RefusedWhileBusyText()).c_str());
+    }
     UpdateButtons();
 }
 
@@ -319,11 +338,11 @@ INT_PTR FindHiddenDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             OnCommand(LOWORD(wParam));
             return TRUE;
         case kMsgRevealNews:
-            m_reveal.OnMessage();
+            m_reveal.Pump();
             return TRUE;
         case WM_TIMER:
             if (wParam == kRevealTimer) {
-                m_reveal.OnMessage();
+                m_reveal.Pump();
                 return TRUE;
             }
             if (wParam == kProgressTimer) {

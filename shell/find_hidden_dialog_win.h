@@ -1,21 +1,25 @@
 #pragma once
 // File > Find Hidden Folders: searches a folder or the fixed drives for hidden folders the list
 // does not hold, shows each under its real name, and puts the ticked ones back on the list as
-// "Hidden" or reveals them. Nothing on disk changes unless the user asks.
+// "Hidden" or reveals them. Nothing on disk changes unless the user asks. Both go through the
+// main window's command queue: while another command runs they are refused with a word.
 
 #include <string>
 #include <vector>
 
+#include "commands/batch_session.h"
+#include "commands/command_queue.h"
+#include "commands/folder_commands.h"
 #include "platform/dialog_win.h"
 #include "platform/message_box_win.h"
-#include "shell/batch_worker_win.h"
 #include "shell/hidden_folder_search_win.h"
+#include "shell/window_list_thread_win.h"
 #include "vault/hidden_folder_scan.h"
-#include "commands/folder_commands.h"
 
 class FindHiddenDialog final : public Dialog {
 public:
     FindHiddenDialog(FolderCommands& commands,
+                     CommandQueue& queue,
                      const FolderList& list,
                      const PathRules* pathRules,
                      MessageBoxPrompter& prompter,
@@ -54,6 +58,7 @@ private:
     void Close();
 
     FolderCommands& m_commands;
+    CommandQueue& m_queue;
     const FolderList& m_list;
     const PathRules* m_pathRules;
     MessageBoxPrompter& m_prompter;
@@ -63,8 +68,17 @@ private:
     std::wstring m_browseStart;
 
     HiddenFolderSearch m_search;
-    // Reveal Now's folder work, off the window's thread; a close meanwhile waits for its end.
-    BatchWorker m_reveal{m_prompter};
+    // Reveal Now's folder work, off the window's thread, its count in the progress line; a close
+    // meanwhile waits for its end.
+    class LabelProgress final : public BatchDisplay {
+    public:
+        HWND label = nullptr;
+        void Begin() override {}
+        void Report(std::size_t done, std::size_t total) override;
+        void End() override {}
+    } m_revealProgress;
+    WindowListThread m_revealThread;
+    BatchSession m_reveal{m_revealThread, BatchSession::Stepping::OwnThread, &m_revealProgress};
     bool m_closeAfterReveal = false;
     ListedFolders m_listed;
     ScanTally m_tally;

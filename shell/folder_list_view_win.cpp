@@ -486,28 +486,20 @@ bool FolderListView::AnyTicked() const {
     return false;
 }
 
-std::vector<std::string> FolderListView::TickHighlightedWhenNoneTicked() {
+std::vector<EntryId> FolderListView::ChosenEntries() const {
+    std::vector<EntryId> chosen;
     if (AnyTicked()) {
-        return {};
-    }
-    std::vector<std::string> paths;
-    for (const std::size_t row : SelectedRows()) {
-        SetChecked(row, true);
-        paths.push_back(m_rows.Row(row).path);
-    }
-    return paths;
-}
-
-void FolderListView::UntickPaths(const std::vector<std::string>& paths) {
-    if (paths.empty()) {
-        return;
-    }
-    const std::unordered_set<std::string> wanted(paths.begin(), paths.end());
-    for (std::size_t i = 0; i < m_rows.Count(); ++i) {
-        if (m_rows.Row(i).checked && wanted.count(m_rows.Row(i).path)) {
-            SetChecked(i, false);
+        for (std::size_t i = 0; i < m_rows.Count(); ++i) {
+            if (m_rows.Row(i).checked) {
+                chosen.push_back(m_rows.IdAt(i));
+            }
         }
+        return chosen;
     }
+    for (const std::size_t row : SelectedRows()) {
+        chosen.push_back(m_rows.IdAt(row));
+    }
+    return chosen;
 }
 
 void FolderListView::FocusFirstRowIfNone() {

@@ -38,7 +38,9 @@ inline constexpr unsigned kMsgShowBanner = 0x8000 + 2;   // WM_APP + 2: posted a
 inline constexpr unsigned kMsgColumnsDragged = 0x8000 + 3;  // WM_APP + 3
 inline constexpr unsigned kMsgFoldersDropped = 0x8000 + 4;  // WM_APP + 4
 inline constexpr unsigned kMsgBatchWorker = 0x8000 + 5;     // WM_APP + 5: a long command's news
+// WM_APP + 6: the command queue's turn to start what waits.
+inline constexpr unsigned kMsgTakeNextCommand = 0x8000 + 6;
 inline constexpr unsigned kBatchWorkerTimer = 1;  // the main window's timer: a long command's news
-inline constexpr unsigned kExplorerNoticeTimer = 2;  // takes the Explorer notice away
+inline constexpr unsigned kNoticeTimer = 2;       // takes the notice over the status bar away
 
 inline constexpr wchar_t kMainWindowClass[] = L"MurkwellMainWindow";

@@ -147,7 +147,7 @@ bool MainWindow::CreateControls() {
     m_statusLine.Attach(m_controls.StatusBar(), [this] { return ListTotals(); });
     m_dropped = std::make_unique<DroppedFolders>(hwnd, kMsgFoldersDropped);
     m_batchProgress.Attach(m_controls.StatusBar(), m_controls.CancelButton(), m_list.Handle());
-    m_longCommand.Attach(hwnd, kMsgBatchWorker, kBatchWorkerTimer);
+    m_listThread.Attach(hwnd, kMsgBatchWorker, kBatchWorkerTimer);
     return true;
 }
 
@@ -168,7 +168,7 @@ bool MainWindow::Load() {
     m_commands = std::make_unique<FolderCommands>(CommandEnvironment{
         m_list, m_disk, m_prompter, *m_storage, m_codePage, m_statusLine, *m_picker,
         m_programFolderUtf8, m_appTitle, &std::chrono::steady_clock::now, &m_pathRules, nullptr,
-        &m_longCommand, &m_lookout});
+        &m_queue, &m_lookout, this});
 
     // A start in stealth mode shows nothing: the backup of an emptied list is loaded without
     // asking, and what the user should know waits until the window is shown.
@@ -252,6 +252,7 @@ void MainWindow::FinishLoad() {
         m_list.FocusFirstRowIfNone();
         TellHeldBack();
         NoteExplorerShowsHidden();
+        ShowHeldNotices();
     }
     // After the first paint: the list shows at once, and the disk is looked at meanwhile.
     StartDiskCheck();
@@ -307,6 +308,7 @@ void MainWindow::ResumeStart() {
     ::SetWindowTextW(Handle(), Widen(MainWindowCaption(m_productInfo)).c_str());
     ::SetForegroundWindow(Handle());
     TellHeldBack();
+    ShowHeldNotices();
 }
 
 void MainWindow::TellHeldBack() {
@@ -350,9 +352,9 @@ void MainWindow::Unload() {
         // hold, and whoever started it tells the user and ends the program.
         return;
     }
-    // Going away mid-command (the session ends): what was done is kept and saved.
-    m_longCommand.FinishNow();
-    m_explorerNotice.Hide();
+    // Going away mid-command: what was done is kept and saved, and nothing new starts.
+    EndCommandsQuietly();
+    m_notice.Hide();
     SaveWindowGeometry(Handle(), m_settings);
     m_diskCheck.Stop();
     m_host.MainWindowClosing();
@@ -360,14 +362,19 @@ void MainWindow::Unload() {
     m_host.MainWindowGone();
 }
 
-// Also reached from the hotkeys and the password prompt, which may come while another command
-// runs: then these follow it, in the order they were asked for.
+// Reached from the hotkeys and the password prompt, which may come while another command runs:
+// then these follow it, in the order they were asked for. Nothing they do waits for anyone.
 void MainWindow::HideAll() {
-    m_longCommand.WhenDone([this] { RunBusy(&FolderCommands::HideAll); });
+    Submit(ListInput::HideAllUnattended, [this] { m_commands->HideAll(Attendance::Unattended); });
 }
 
 void MainWindow::ShowAll() {
-    m_longCommand.WhenDone([this] { RunBusy(&FolderCommands::ShowAll); });
+    Submit(ListInput::ShowAllUnattended, [this] { m_commands->ShowAll(Attendance::Unattended); });
+}
+
+void MainWindow::EndCommandsQuietly() {
+    m_queue.Close();
+    m_batches.FinishQuietly();
 }
 
 void MainWindow::Layout() {
@@ -394,13 +401,13 @@ void MainWindow::Layout() {
 }
 
 void MainWindow::OpenFindHidden() {
-    FindHiddenDialog dialog(*m_commands, m_list, &m_pathRules, m_prompter, m_appTitle,
+    FindHiddenDialog dialog(*m_commands, m_queue, m_list, &m_pathRules, m_prompter, m_appTitle,
                             m_productInfo.skinEnabled, m_programFolder);
     dialog.Run(Handle());
 }
 
 void MainWindow::NoteExplorerShowsHidden() {
-    if (m_explorerNotice.Shown() || !::IsWindowVisible(Handle())) {
+    if (m_explorerNoticeShown || !::IsWindowVisible(Handle())) {
         return;
     }
     bool anyHidden = false;
@@ -413,9 +420,28 @@ void MainWindow::NoteExplorerShowsHidden() {
         return;
     }
     const Exposure setting{ExposureKind::ExplorerShowsProtected, {}, {}, {}, {}};
-    m_explorerNotice.ShowOnce(Handle(), m_controls.StatusBar(), kExplorerNoticeTimer,
-                              L"Hidden folders show in Explorer",
-                              Widen(FindingExplanation(setting)));
+    m_explorerNoticeShown = true;
+    m_notice.Show(Handle(), m_controls.StatusBar(), kNoticeTimer,
+                  L"Hidden folders show in Explorer", Widen(FindingExplanation(setting)));
+}
+
+void MainWindow::Tell(const std::string& title, const std::string& text) {
+    m_heldNotices.emplace_back(title, text);
+    ShowHeldNotices();
+}
+
+void MainWindow::ShowHeldNotices() {
+    if (m_heldNotices.empty() || !::IsWindowVisible(Handle()) || ::IsIconic(Handle())) {
+        return;  // kept until the window shows
+    }
+    // One balloon for all: what came while no one looked is read together.
+    std::string text;
+    for (const auto& [title, said] : m_heldNotices) {
+        text += (text.empty() ? "" : "\r\n\r\n") + said;
+    }
+    const std::string title = m_heldNotices.front().first;
+    m_heldNotices.clear();
+    m_notice.Show(Handle(), m_controls.StatusBar(), kNoticeTimer, Widen(title), Widen(text));
 }
 
 void MainWindow::RunPrivacyCheck() {
@@ -483,114 +509,93 @@ bool MainWindow::ConfirmFilteredOut(std::string_view verb, bool allRows) {
                           PromptIcon::Question) == PromptAnswer::Yes;
 }
 
-void MainWindow::RunBusy(void (FolderCommands::*command)()) {
-    m_longCommand.RunCommand([&] { (m_commands.get()->*command)(); });
-    m_longCommand.WhenDone([this] {
-        RefreshIdleTotals();
-        NoteExplorerShowsHidden();
-    });
-}
-
-void MainWindow::RunRemove(void (FolderCommands::*command)(), bool highlightedWhenNoneTicked) {
-    m_removeUndo.Before(m_list);
-    if (highlightedWhenNoneTicked) {
-        RunOnHighlightedOrTicked(command);
-    } else {
-        RunBusy(command);
+void MainWindow::Submit(ListInput input, std::function<void()> job) {
+    if (m_queue.Submit(input, std::move(job)) == CommandQueue::Taken::Refused) {
+        m_prompter.Ask(RefusedWhileBusyText(), m_appTitle, PromptButtons::Ok,
+                       PromptIcon::Information);
     }
-    m_longCommand.WhenDone([this] { m_removeUndo.After(m_list); });
 }
 
-void MainWindow::RunOnHighlightedOrTicked(void (FolderCommands::*command)()) {
-    const std::vector<std::string> tickedForIt = m_list.TickHighlightedWhenNoneTicked();
-    RunBusy(command);
-    m_longCommand.WhenDone([this, tickedForIt] { m_list.UntickPaths(tickedForIt); });
-}
-
-void MainWindow::OnCommandWhileBusy(int id) {
-    switch (id) {
-        case IDC_CMD_CANCEL_BATCH:
-            m_longCommand.RequestStop();
-            return;
-        case IDM_EXIT:
-        case IDC_CMD_OPTIONS:
-        case IDM_VIEW_OPTIONS:
-        case IDM_VIEW_HELP:
-        case IDM_ABOUT:
-        case IDC_CMD_WEBSITE:
-        case IDM_FILTER:
-            break;  // nothing on the list: at once
-        default:
-            m_longCommand.WhenDone([this, id] { OnCommand(id); });
-            return;
-    }
-    OnCommand(id);
+void MainWindow::OnCommandEnded() {
+    m_deferredRedraws.reset();  // the whole list repainted once
+    RefreshIdleTotals();
+    NoteExplorerShowsHidden();
 }
 
 void MainWindow::OnCommand(int id) {
+    // What a command acts on is taken when it is asked for: the ticked rows, or for Delete and
+    // the row menu the highlighted ones while none is ticked.
+    const auto ticked = [this] { return m_commands->TickedEntries(); };
+    const auto chosen = [this] { return m_list.ChosenEntries(); };
+    FolderCommands& commands = *m_commands;
     switch (id) {
         case IDC_CMD_ADD:
         case IDM_ADD_FOLDER:
-            m_commands->Add();
+            Submit(ListInput::Add, [&commands] { commands.Add(); });
             break;
         case IDC_CMD_DEL:
         case IDM_REMOVE_SELECTED:
             if (ConfirmFilteredOut("Remove", false)) {
-                RunRemove(&FolderCommands::RemoveTicked, false);
+                Submit(ListInput::RemoveTicked,
+                       [&commands, rows = ticked()] { commands.RemoveEntries(rows); });
             }
             break;
         case IDM_REMOVE_ALL:
             if (ConfirmFilteredOut("Remove", true)) {
-                RunRemove(&FolderCommands::RemoveAll, false);
+                Submit(ListInput::RemoveAll, [&commands] { commands.RemoveAll(); });
             }
             break;
         case IDM_UNDO_REMOVE:
-            m_commands->PutBackRemoved(m_removeUndo);
+            Submit(ListInput::UndoRemove, [&commands] { commands.PutBackRemoved(); });
             break;
         case IDM_EXIT:
             ::PostMessageW(Handle(), WM_CLOSE, 0, 0);
             break;
         case IDM_FILE_FIND:
-            OpenFindHidden();
+            Submit(ListInput::FindHidden, [this] { OpenFindHidden(); });
             break;
         case IDM_PRIVACY_CHECK:
-            RunPrivacyCheck();
+            Submit(ListInput::PrivacyCheck, [this] { RunPrivacyCheck(); });
             break;
         case IDC_CMD_SHOW:
         case IDM_SHOW_SELECTED:
             if (ConfirmFilteredOut("Show", false)) {
-                RunBusy(&FolderCommands::ShowTicked);
+                Submit(ListInput::ShowTicked,
+                       [&commands, rows = ticked()] { commands.ShowEntries(rows); });
             }
             break;
         case IDM_SHOW_ALL:
             if (ConfirmFilteredOut("Show", true)) {
-                RunBusy(&FolderCommands::ShowAll);
+                Submit(ListInput::ShowAll, [&commands] { commands.ShowAll(); });
             }
             break;
         case IDC_CMD_HIDE:
         case IDM_HIDE_SELECTED:
             if (ConfirmFilteredOut("Hide", false)) {
-                RunBusy(&FolderCommands::HideTicked);
+                Submit(ListInput::HideTicked,
+                       [&commands, rows = ticked()] { commands.HideEntries(rows); });
             }
             break;
         case IDM_HIDE_ALL:
             if (ConfirmFilteredOut("Hide", true)) {
-                RunBusy(&FolderCommands::HideAll);
+                Submit(ListInput::HideAll, [&commands] { commands.HideAll(); });
             }
             break;
         case IDM_SELECT_ALL:
             // With the filter on, what the user sees: ticks out of view would be a surprise.
-            if (m_list.Filtering()) {
-                m_list.TickShown(true);
-            } else {
-                m_commands->CheckAll();
-            }
-            break;
-        case IDM_FILTER:
-            OpenFilter();
+            Submit(ListInput::Tick, [this, &commands] {
+                if (m_list.Filtering()) {
+                    m_list.TickShown(true);
+                } else {
+                    commands.CheckAll();
+                }
+            });
             break;
         case IDM_DESELECT_ALL:
-            m_commands->UncheckAll();
+            Submit(ListInput::Tick, [&commands] { commands.UncheckAll(); });
+            break;
+        case IDM_FILTER:
+            Submit(ListInput::Filter, [this] { OpenFilter(); });
             break;
         case RowCommandId(RowCommand::Open):
             if (const auto selected = m_list.Selected()) {
@@ -599,37 +604,50 @@ void MainWindow::OnCommand(int id) {
             break;
         case RowCommandId(RowCommand::Hide):
             if (ConfirmFilteredOut("Hide", false)) {
-                RunOnHighlightedOrTicked(&FolderCommands::HideTicked);
+                Submit(ListInput::HideChosen,
+                       [&commands, rows = chosen()] { commands.HideEntries(rows); });
             }
             break;
         case RowCommandId(RowCommand::Show):
             if (ConfirmFilteredOut("Show", false)) {
-                RunOnHighlightedOrTicked(&FolderCommands::ShowTicked);
+                Submit(ListInput::ShowChosen,
+                       [&commands, rows = chosen()] { commands.ShowEntries(rows); });
             }
             break;
         case RowCommandId(RowCommand::Remove):
             if (ConfirmFilteredOut("Remove", false)) {
-                RunRemove(&FolderCommands::RemoveTicked, true);
+                Submit(ListInput::RemoveChosen,
+                       [&commands, rows = chosen()] { commands.RemoveEntries(rows); });
             }
             break;
         case IDM_MARK_VISIBLE:
-            m_commands->MarkSelectedVisible();
-            break;
         case IDM_MARK_HIDDEN:
-            m_commands->MarkSelectedHidden();
+            if (const auto selected = m_list.Selected()) {
+                const EntryId entry = m_list.IdAt(*selected);
+                if (id == IDM_MARK_VISIBLE) {
+                    Submit(ListInput::MarkVisible,
+                           [&commands, entry] { commands.MarkVisible(entry); });
+                } else {
+                    Submit(ListInput::MarkHidden,
+                           [&commands, entry] { commands.MarkHidden(entry); });
+                }
+            }
+            break;
+        case IDC_CMD_CANCEL_BATCH:
+            Submit(ListInput::Stop, [this] { m_batches.RequestStop(); });
             break;
         case IDC_CMD_OPTIONS:
         case IDM_VIEW_OPTIONS:
-            m_host.OpenOptions();
+            Submit(ListInput::Options, [this] { m_host.OpenOptions(); });
             break;
         case IDM_VIEW_HELP:
-            m_host.RunHelp(Handle());
+            Submit(ListInput::Help, [this] { m_host.RunHelp(Handle()); });
             break;
         case IDM_ABOUT:
-            m_host.OpenAbout();
+            Submit(ListInput::About, [this] { m_host.OpenAbout(); });
             break;
         case IDC_CMD_WEBSITE:
-            m_host.OpenWebsite();
+            Submit(ListInput::Website, [this] { m_host.OpenWebsite(); });
             break;
         default:
             break;
@@ -638,7 +656,7 @@ void MainWindow::OnCommand(int id) {
 }
 
 void MainWindow::RefreshIdleTotals() {
-    if (!m_longCommand.Running()) {  // the count of a long command stands until its end
+    if (!m_queue.Running()) {  // the count of a long command stands until its end
         m_statusLine.RefreshTotals();
     }
 }
@@ -662,9 +680,8 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     }
     switch (header.code) {
         case LVN_COLUMNCLICK: {
-            // Sorted after a long command: its folders' outcomes come back by row.
             const int column = reinterpret_cast<const NMLISTVIEW&>(header).iSubItem + 1;
-            m_longCommand.WhenDone([this, column] {
+            Submit(ListInput::Sort, [this, column] {
                 (void)EnhListViewSortColumns(m_list, column, false, m_prompter);
             });
             return 0;
@@ -706,8 +723,8 @@ bool MainWindow::TranslateShortcut(const MSG& message) {
         (message.hwnd != Handle() && !::IsChild(Handle(), message.hwnd))) {
         return false;
     }
-    if (message.wParam == VK_ESCAPE && m_longCommand.Running()) {
-        m_longCommand.RequestStop();
+    if (message.wParam == VK_ESCAPE && m_batches.Running()) {
+        m_batches.RequestStop();
         return true;
     }
     const bool inFilter = message.hwnd == m_filterBar.Box();
@@ -818,8 +835,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ::EnableMenuItem(
                 reinterpret_cast<HMENU>(wParam), IDM_UNDO_REMOVE,
                 MF_BYCOMMAND |
-                    (m_removeUndo.CanUndo(m_list) && !m_longCommand.Running() ? MF_ENABLED
-                                                                              : MF_GRAYED));
+                    (m_commands && m_commands->CanPutBack() && !m_queue.Busy() ? MF_ENABLED
+                                                                               : MF_GRAYED));
             break;
         case WM_SETTINGCHANGE:
         case WM_SYSCOLORCHANGE:
@@ -858,31 +875,30 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Hidden in stealth mode, the window takes no command from anyone: another program
             // could post "Show All Folders" to it. The hotkeys are the way back.
             if (m_commands && ::IsWindowVisible(Handle())) {
-                if (m_longCommand.Running()) {
-                    OnCommandWhileBusy(LOWORD(wParam));
-                } else {
-                    OnCommand(LOWORD(wParam));
-                }
+                OnCommand(LOWORD(wParam));
             }
             return 0;
         case kMsgBatchWorker:
-            m_longCommand.OnWorkerMessage();
+            m_batches.Pump();
+            return 0;
+        case kMsgTakeNextCommand:
+            m_queue.TakeNext();
             return 0;
         case WM_HOTKEY:
             OnHotkey(wParam, lParam);
             return 0;
         case WM_TIMER:
             if (wParam == kBatchWorkerTimer) {
-                m_longCommand.OnWorkerMessage();
+                m_batches.Pump();
                 return 0;
             }
-            if (wParam == kExplorerNoticeTimer) {
-                m_explorerNotice.Hide();
+            if (wParam == kNoticeTimer) {
+                m_notice.Hide();
                 return 0;
             }
             break;
         case WM_SETCURSOR:
-            if (m_longCommand.Running() && LOWORD(lParam) == HTCLIENT) {
+            if (m_batches.Running() && LOWORD(lParam) == HTCLIENT) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_APPSTARTING));
                 return TRUE;
             }
@@ -895,21 +911,29 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kMsgDiskChecked:
             if (m_commands) {
-                // Not under a long command: its rows are applied once it has ended.
-                m_longCommand.WhenDone([this] { OnDiskChecked(); });
+                Submit(ListInput::DiskChecked, [this] { OnDiskChecked(); });
             }
             return 0;
         case WM_CLOSE:
             if (!m_loaded) {
                 return 0;  // built in the start-up pause, not loaded yet: the start goes on
             }
-            if (m_longCommand.Running()) {
-                // Closed mid-way: the command stops, saves what it did, then the window closes.
-                m_longCommand.RequestStop();
-                m_longCommand.WhenDone([this] { ::PostMessageW(Handle(), WM_CLOSE, 0, 0); });
+            if (m_queue.Busy()) {
+                // Closed mid-way: the folder work stops and saves what it did, what waits runs,
+                // then the window closes.
+                m_batches.RequestStop();
+                Submit(ListInput::Close, [this] { ::PostMessageW(Handle(), WM_CLOSE, 0, 0); });
                 return 0;
             }
             break;
+        case WM_QUERYENDSESSION:
+            return TRUE;  // nothing to ask: what was done is saved as the session ends
+        case WM_ENDSESSION:
+            if (wParam) {
+                EndCommandsQuietly();
+                SaveWindowGeometry(Handle(), m_settings);
+            }
+            return 0;
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CONTEXTMENU:
@@ -945,13 +969,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case kMsgFoldersDropped:
-            if (m_longCommand.Running()) {
-                // Added once the command has ended, in the order dropped.
-                m_longCommand.WhenDone(
-                    [this] { ::PostMessageW(Handle(), kMsgFoldersDropped, 0, 0); });
-            } else if (m_dropped) {
-                m_dropped->AddWaiting(m_commands.get(), ::IsWindowVisible(Handle()));
-                RefreshIdleTotals();
+            if (m_dropped && m_commands) {
+                // The folders dropped so far: one command, after any that runs or waits.
+                std::vector<std::string> folders = m_dropped->TakeWaiting();
+                if (!folders.empty() && ::IsWindowVisible(Handle())) {
+                    ::SetForegroundWindow(Handle());  // Add's messages come up over the window
+                    Submit(ListInput::AddDropped, [this, folders = std::move(folders)] {
+                        m_commands->AddDropped(folders);
+                    });
+                }
             }
             return 0;
         case WM_DESTROY:

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_session.h"
+#include "commands/command_queue.h"
+#include "commands/folder_commands.h"
 #include "platform/held_back_prompter.h"
 #include "platform/message_box_win.h"
 #include "platform/text_win.h"
@@ -18,21 +21,21 @@
 #include "shell/batch_progress_win.h"
 #include "shell/disk_check_win.h"
 #include "shell/dropped_folders_win.h"
-#include "shell/explorer_notice_win.h"
 #include "shell/filter_bar_win.h"
 #include "shell/folder_list_view_win.h"
 #include "shell/folder_picker_win.h"
-#include "shell/long_command_win.h"
 #include "shell/main_controls_win.h"
 #include "shell/main_menu.h"
+#include "shell/main_window_ids.h"
 #include "shell/path_rules_win.h"
 #include "shell/program_host.h"
 #include "shell/startup_trace_win.h"
+#include "shell/status_notice_win.h"
 #include "shell/stealth_mode_win.h"
 #include "shell/window_geometry.h"
+#include "shell/window_list_thread_win.h"
 #include "vault/exposure_lookout_win.h"
 #include "vault/folder_disk_win.h"
-#include "commands/folder_commands.h"
 #include "vault/list_storage_win.h"
 
 // The status bar's first part. While no command has anything to say there (at start, or when
@@ -54,7 +57,7 @@ private:
     bool m_showsTotals = true;
 };
 
-class MainWindow final : public Window, public GuardedWindow {
+class MainWindow final : public Window, public GuardedWindow, private Notices {
 public:
     // `programFolder`: where the program and its list live.
     // `appTitle`: the program's title as stealth mode leaves it, read at each use.
@@ -78,6 +81,7 @@ public:
     HWND WindowHandle() const override { return Handle(); }
     // Brings the window back: out of stealth mode or the minimised state.
     void ResumeStart() override;
+    // From a hotkey or the password prompt: no one may be there to answer, so nothing is asked.
     void HideAll() override;
     void ShowAll() override;
     void OnHotkey(WPARAM wParam, LPARAM lParam);
@@ -104,16 +108,11 @@ private:
     // A visible folder opens in Explorer; a hidden or missing one only beeps.
     void OpenFolderAt(std::size_t index);
     void KeepColumnWidths();
-    void RunBusy(void (FolderCommands::*command)());
-    // The row menu's commands and Delete in the list: on the ticked rows, or on the highlighted
-    // ones while none is ticked (ticked for the command only).
-    void RunOnHighlightedOrTicked(void (FolderCommands::*command)());
-    // Remove and Remove All: what they take out can be put back (File > Undo Remove, Ctrl+Z).
-    // `highlightedWhenNoneTicked`: the row menu's and Delete's form (RunOnHighlightedOrTicked).
-    void RunRemove(void (FolderCommands::*command)(), bool highlightedWhenNoneTicked);
-    // While a long command runs: Cancel stops it, what would change the list waits for its
-    // end, and the rest (help, options, the web site) happens at once.
-    void OnCommandWhileBusy(int id);
+    // Every input that may change the list goes through the one queue, whose table says what
+    // becomes of it while a command runs; one it refuses is said so.
+    void Submit(ListInput input, std::function<void()> job);
+    // A command's end: the list repainted once, the totals and the notices brought up to date.
+    void OnCommandEnded();
     void OpenFindHidden();
     // File > Privacy Check: where the listed hidden folders can still be seen, each with its
     // fix, and the Recent shortcuts offered to the Recycle Bin.
@@ -132,6 +131,12 @@ private:
     void StartDiskCheck();
     void OnDiskChecked();
     void TellHeldBack();
+    // Notices: a balloon over the status bar while the window shows, kept until it does.
+    void Tell(const std::string& title, const std::string& text) override;
+    void ShowHeldNotices();
+    // The session ends (sign-out, restart, shutdown) or the window goes: the folder work stops,
+    // what it did is applied and saved without a word, and nothing waiting runs.
+    void EndCommandsQuietly();
     void ReportListNotRead(const RuntimeError& error);
     // Stealth mode needs the way back: without CTRL+SHIFT+ALT+M it is refused, and said once.
     void OnMinimized();
@@ -152,7 +157,6 @@ private:
     FolderListView m_list;
     FilterBar m_filterBar;
     RepairMenuState m_repairMenu;
-    RemoveUndo m_removeUndo;
     StartupTrace m_startupTrace;
 
     StatusBarLine m_statusLine;
@@ -167,13 +171,23 @@ private:
     std::unique_ptr<SystemFolderPicker> m_picker;
     std::unique_ptr<FolderCommands> m_commands;
     StartupDiskCheck m_diskCheck;
+    // Said without stopping anything: Explorer showing hidden folders (once a run), what a
+    // command no one answered has to say.
+    StatusNotice m_notice;
+    bool m_explorerNoticeShown = false;
+    std::vector<std::pair<std::string, std::string>> m_heldNotices;  // title, text
     // Hide's questions of where a folder can still be seen: only while the window shows.
-    ExplorerNotice m_explorerNotice;
     SystemExposureLookout m_lookout{LookoutWindow()};
     StatusBarProgress m_batchProgress;
-    // One long command at a time, its folder work on a worker thread.
-    LongCommand m_longCommand{m_list, m_batchProgress, m_prompter};
-    bool m_loaded = false;                     // the list read and the window placed
+    // One command at a time, its folder work on a worker thread.
+    WindowListThread m_listThread;
+    BatchSession m_batches{m_listThread, BatchSession::Stepping::OwnThread, &m_batchProgress};
+    CommandQueue m_queue{
+        m_batches,
+        {[this] { ::PostMessageW(Handle(), kMsgTakeNextCommand, 0, 0); },
+         [this] { m_deferredRedraws.emplace(m_list); }, [this] { OnCommandEnded(); }}};
+    std::optional<DeferredRowRedraws> m_deferredRedraws;  // while a command runs
+    bool m_loaded = false;                                // the list read and the window placed
     HWND m_focusBeforeDeactivation = nullptr;  // given back when the window is active again
     bool m_startMaximised = false;
     // The column widths the user dragged (twips), kept over resizes and restarts.

@@ -1,4 +1,4 @@
-#include "shell/explorer_notice_win.h"
+#include "shell/status_notice_win.h"
 
 #include <commctrl.h>
 
@@ -10,19 +10,16 @@ constexpr UINT kShownForMs = 20000;
 
 }  // namespace
 
-ExplorerNotice::~ExplorerNotice() {
+StatusNotice::~StatusNotice() {
     Hide();
 }
 
-void ExplorerNotice::ShowOnce(HWND owner,
-                              HWND anchor,
-                              UINT_PTR timerId,
-                              const std::wstring& title,
-                              const std::wstring& text) {
-    if (m_shown) {
-        return;
-    }
-    m_shown = true;
+void StatusNotice::Show(HWND owner,
+                        HWND anchor,
+                        UINT_PTR timerId,
+                        const std::wstring& title,
+                        const std::wstring& text) {
+    Hide();
     m_owner = owner;
     m_timer = timerId;
     m_text = text;
@@ -52,7 +49,7 @@ void ExplorerNotice::ShowOnce(HWND owner,
     ::SetTimer(owner, timerId, kShownForMs, nullptr);
 }
 
-void ExplorerNotice::Hide() {
+void StatusNotice::Hide() {
     if (m_owner && m_timer) {
         ::KillTimer(m_owner, m_timer);
     }
