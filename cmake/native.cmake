@@ -9,6 +9,15 @@ if(MURKWELL_SANITIZE)
 endif()
 
 if(MURKWELL_TESTS)
+    # The simulation of the commands: its world, its runs and its sweep.
+    add_library(command_simulation STATIC
+        tests/sim/sim_world.cpp
+        tests/sim/command_simulation.cpp
+    )
+    target_link_libraries(command_simulation PUBLIC murkwell_logic)
+    add_executable(command_sim tests/sim/command_sim_main.cpp)
+    target_link_libraries(command_sim PRIVATE command_simulation)
+
     add_executable(unit_tests
         tests/unit/platform/held_back_prompter_test.cpp
         tests/unit/platform/placement_test.cpp
@@ -42,13 +51,14 @@ if(MURKWELL_TESTS)
         tests/unit/vault/folder_hider_test.cpp
         tests/unit/vault/hidden_folder_scan_test.cpp
         tests/unit/commands/folder_commands_test.cpp
+        tests/unit/commands/command_simulation_test.cpp
         tests/unit/vault/list_file_test.cpp
         tests/unit/vault/redirected_path_test.cpp
         tests/unit/commands/show_all_run_test.cpp
         tests/unit/platform/text_codec_test.cpp
         tests/unit/platform/utf8_test.cpp
     )
-    target_link_libraries(unit_tests PRIVATE murkwell_logic GTest::gtest_main)
+    target_link_libraries(unit_tests PRIVATE murkwell_logic command_simulation GTest::gtest_main)
     gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endif()
 

@@ -21,7 +21,11 @@ BatchSession::BatchSession(ListThread& listThread, Stepping stepping, BatchDispl
     : m_listThread(listThread), m_stepping(stepping), m_display(display) {}
 
 BatchSession::~BatchSession() {
-    RequestStop();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;  // the list's thread may be going too: it is not woken
+    }
+    m_changed.notify_all();
     if (m_thread.joinable()) {
         m_thread.join();
     }

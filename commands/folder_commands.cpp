@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "vault/disk_check.h"
 #include "vault/folder_hider.h"
@@ -203,7 +204,10 @@ void FolderCommands::AddFolder(const std::string& picked) {
         case AddVerdict::Allowed:
             break;
     }
-    m_env.rows.Append({picked, std::string(kStatusVisible), false});
+    // Picked or dropped a moment ago, it may have been hidden since (by a command that ran
+    // first): the word says what the disk shows.
+    const DiskVerdict verdict = JudgeAgainstDisk(kStatusVisible, LookAtFolder(picked, m_env.disk));
+    m_env.rows.Append({picked, std::string(verdict.status), false});
     m_env.status.SetText("Added: " + picked);
     Save();
 }
@@ -333,6 +337,9 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
         std::vector<std::string> done;  // the folders moved, in order
         std::chrono::steady_clock::time_point lastSave;
         std::vector<Exposure> recent;  // shortcuts into the folders, offered once they are hidden
+        // Entries that name the same folder as an item (the list may hold a folder twice):
+        // they take the word the item's folder takes.
+        std::unordered_map<std::string, std::vector<EntryId>> namesakes;
     };
     auto state = std::make_shared<State>();
     const EntryPlaces places(m_env.rows);
@@ -355,6 +362,19 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
     std::stable_sort(state->items.begin(), state->items.end(), [](const Item& a, const Item& b) {
         return a.work != b.work ? a.work == Work::Move : a.hint < b.hint;
     });
+    {
+        std::unordered_map<std::string, std::size_t> itemPaths;
+        for (const Item& item : state->items) {
+            itemPaths.emplace(item.path, 0);
+        }
+        for (std::size_t i = 0; i < m_env.rows.Count(); ++i) {
+            const FolderEntry entry = m_env.rows.At(i);
+            if (const auto found = itemPaths.find(entry.path); found != itemPaths.end()) {
+                state->namesakes[entry.path].push_back(entry.id);
+            }
+        }
+        std::erase_if(state->namesakes, [](const auto& named) { return named.second.size() < 2; });
+    }
     const bool anyToMove = std::any_of(state->items.begin(), state->items.end(),
                                        [](const Item& item) { return item.work == Work::Move; });
     const bool attended = attendance == Attendance::Attended;
@@ -418,11 +438,29 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
             m_env.rows.Append({item.path, std::string(kStatusVisible), false});
             row = m_env.rows.Count() - 1;
         }
+        const auto alsoNamesakes = [this, &state, &item](const std::string& word) {
+            const auto named = state->namesakes.find(item.path);
+            if (named == state->namesakes.end()) {
+                return;
+            }
+            for (const EntryId other : named->second) {
+                const auto at = FindEntry(m_env.rows, other, 0);
+                if (!at) {
+                    continue;
+                }
+                // A word the program does not write is the user's: left for the repairs.
+                const std::string status = m_env.rows.At(*at).status;
+                if (status != word && (status == kStatusVisible || status == kStatusHidden)) {
+                    m_env.rows.SetStatus(*at, word);
+                }
+            }
+        };
         if (worked) {
             m_env.rows.SetStatus(*row, toWord);
             if (item.missing) {
                 m_env.rows.SetMissing(*row, false);
             }
+            alsoNamesakes(toWord);
             ++state->moved;
             state->done.push_back(item.path);
         } else if (row) {
@@ -434,6 +472,7 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
                 const DiskVerdict verdict = JudgeAgainstDisk(entry.status, *item.seen);
                 if (verdict.status != entry.status) {
                     m_env.rows.SetStatus(*row, std::string(verdict.status));
+                    alsoNamesakes(std::string(verdict.status));
                 }
                 if (verdict.missing != entry.missing) {
                     m_env.rows.SetMissing(*row, verdict.missing);

@@ -7,12 +7,12 @@
 #include <map>
 #include <set>
 
+#include "commands/batch_progress.h"
 #include "tests/support/latin1_code_page.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/set_disk.h"
 #include "tests/support/vector_folder_rows.h"
-#include "commands/batch_progress.h"
 #include "vault/list_file.h"
 
 namespace {
