@@ -321,6 +321,7 @@ if(MURKWELL_TESTS)
         tests/e2e/screen_ink.cpp
         tests/e2e/dpi_e2e_test.cpp
         tests/e2e/long_work_e2e_test.cpp
+        tests/e2e/command_queue_e2e_test.cpp
         tests/e2e/keyboard_e2e_test.cpp
         tests/e2e/list_view_e2e_test.cpp
         tests/e2e/show_all_e2e_test.cpp

@@ -38,6 +38,7 @@ public:
     std::size_t Waiting() const { return m_waiting.size(); }
     // The program is going away: nothing that waits will run, and nothing new is taken.
     void Close();
+    bool Closed() const { return m_closed; }
 
     // The running command's folder work: the command goes on until it has ended.
     void Run(std::size_t count,

@@ -217,6 +217,10 @@ void FolderCommands::RemoveTicked() {
 }
 
 void FolderCommands::RemoveEntries(const std::vector<EntryId>& chosen) {
+    Remove(chosen, false);
+}
+
+void FolderCommands::Remove(const std::vector<EntryId>& chosen, bool undoTaken) {
     if (m_env.prompter.Ask("Are you sure you want to remove all selected folders from the list?",
                            "Really Delete?", PromptButtons::OkCancel,
                            PromptIcon::None) != PromptAnswer::Ok) {
@@ -242,7 +246,9 @@ void FolderCommands::RemoveEntries(const std::vector<EntryId>& chosen) {
     std::sort(removal->chosen.begin(), removal->chosen.end(),
               [](const Candidate& a, const Candidate& b) { return a.hint < b.hint; });
     removal->removable.assign(removal->chosen.size(), false);
-    m_undo.Before(m_env.rows);
+    if (!undoTaken) {
+        m_undo.Before(m_env.rows);
+    }
     // The word alone is not trusted: a folder found under its hidden name stays listed, or
     // nothing would be left to bring it back.
     auto removable = [removal, &disk = m_env.disk](std::size_t index, Prompter&) {
@@ -311,8 +317,9 @@ void FolderCommands::RemoveAll() {
                            PromptIcon::None) != PromptAnswer::Ok) {
         return;
     }
+    m_undo.Before(m_env.rows);  // Undo puts the ticks back as they were, too
     CheckAll();
-    RemoveTicked();
+    Remove(TickedEntries(), true);
 }
 
 void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attendance attendance) {

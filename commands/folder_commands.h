@@ -124,6 +124,8 @@ public:
 
 private:
     void AddFolder(const std::string& picked);
+    // `undoTaken`: the list was kept for Undo Remove before the command ticked anything.
+    void Remove(const std::vector<EntryId>& chosen, bool undoTaken);
     // Hide (`hide`) or Show the `chosen` entries that carry the word it moves from; each
     // success turns it into the other. Saves as it goes and at the end, and reports. A hide
     // also finishes, among the chosen "Hidden" entries, any whose attributes were never set.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "commands/show_all_run.h"
 #include "platform/com_ptr_win.h"
 #include "platform/console_output_win.h"
 #include "platform/program_folder_win.h"
@@ -16,7 +17,6 @@
 #include "vault/exposure_probe_win.h"
 #include "vault/folder_disk_win.h"
 #include "vault/list_storage_win.h"
-#include "commands/show_all_run.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/show_all_run.h"
 #include "platform/com_ptr_win.h"
 #include "platform/console_output_win.h"
 #include "platform/text_win.h"
@@ -16,7 +17,6 @@
 #include "shell/command_line.h"
 #include "shell/console_scan_win.h"
 #include "shell/console_show_all_win.h"
-#include "commands/show_all_run.h"
 
 namespace {
 

@@ -510,7 +510,9 @@ bool MainWindow::ConfirmFilteredOut(std::string_view verb, bool allRows) {
 }
 
 void MainWindow::Submit(ListInput input, std::function<void()> job) {
-    if (m_queue.Submit(input, std::move(job)) == CommandQueue::Taken::Refused) {
+    // Once the program is going away nothing more is taken, and there is no one to tell.
+    if (m_queue.Submit(input, std::move(job)) == CommandQueue::Taken::Refused &&
+        !m_queue.Closed()) {
         m_prompter.Ask(RefusedWhileBusyText(), m_appTitle, PromptButtons::Ok,
                        PromptIcon::Information);
     }

@@ -74,7 +74,10 @@ protected:
 }  // namespace
 
 TEST_F(DpiTest, TextScalesOnceAndStaysWholeAtEveryDpi) {
-    scratch.MakeFolder(L"LedgerHIDDEN123456");  // hidden by a batch the list did not record
+    // Hidden by a batch the list did not record.
+    scratch.MakeFolder(L"LedgerHIDDEN123456");
+    ::SetFileAttributesW(scratch.PathOf(L"LedgerHIDDEN123456").c_str(),
+                         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     std::map<std::string, int> at96;
     for (const int dpi : kDpis) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");

@@ -131,6 +131,37 @@ TEST_F(HotkeyTest, HideAllHotkeyWithExactModifiersOnly) {
     EXPECT_TRUE(BothVisible());
 }
 
+// Someone presses H and walks away: with the window minimised and a folder in a synced place,
+// everything is hidden and nothing waits for an answer, before or after.
+TEST_F(HotkeyTest, HideAllByHotkeyAsksNothingEvenForASyncedFolder) {
+    SetString(HKEY_CURRENT_USER, kUserKeyPath, L"chkHotkeyHide", L"1");
+    scratch.MakeFolder(L"OneDrive");
+    scratch.MakeFolder(L"OneDrive\\Tax");
+    scratch.MakeFolder(L"Photos");
+    PrepareList({{Scratch(L"OneDrive\\Tax"), "Visible"}, {Scratch(L"Photos"), "Visible"}});
+    ::SetEnvironmentVariableW(L"OneDrive", scratch.PathOf(L"OneDrive").c_str());  // inherited
+    Start();
+    ::SetEnvironmentVariableW(L"OneDrive", nullptr);
+    ::ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(window) != FALSE; }));
+
+    OtherProgramWindow elsewhere;
+    Press(L"ctrl+shift+alt+h");
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return scratch.Exists(L"OneDrive\\TaxHIDDEN123456") &&
+                   scratch.Exists(L"PhotosHIDDEN123456");
+        },
+        20000));
+    EXPECT_TRUE(NoDialogWithin(Pid(), 1500));
+    EXPECT_TRUE(WaitUntil([&] {
+        const auto saved = SavedList();
+        return saved.size() == 2 && saved[0].status == "Hidden" && saved[1].status == "Hidden";
+    }));
+    EXPECT_EQ(scratch.Attributes(L"OneDrive\\TaxHIDDEN123456") & kHiddenAndSystem,
+              kHiddenAndSystem);
+}
+
 TEST_F(HotkeyTest, GuardedHotkeysWaitForThePasswordAndTheLatestRequestWins) {
     SetString(HKEY_CURRENT_USER, kUserKeyPath, L"chkHotkeyHide", L"1");
     SetString(HKEY_CURRENT_USER, kUserKeyPath, L"chkHotkeyShow", L"1");

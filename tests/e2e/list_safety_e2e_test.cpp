@@ -39,6 +39,22 @@ protected:
         return stranded;
     }
 
+    // Entries of data.dat listed "Hidden" whose folder has the hidden name without the hidden
+    // and system attributes: a hide (or a show) cut short between its two steps.
+    int HalfHiddenEntries(const std::vector<StoredEntry>& saved) const {
+        constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        int halfHidden = 0;
+        for (const auto& entry : saved) {
+            const std::wstring name =
+                Widen(entry.path.substr(entry.path.rfind('\\') + 1)) + L"HIDDEN123456";
+            if (entry.status == "Hidden" && scratch.Exists(name) &&
+                (scratch.Attributes(name) & kMarks) != kMarks) {
+                ++halfHidden;
+            }
+        }
+        return halfHidden;
+    }
+
     // How many folders of the scratch folder carry the hidden name now.
     int HiddenOnDisk() const {
         int count = 0;
@@ -70,6 +86,7 @@ TEST_F(ListSafetyTest, KilledInTheMiddleOfABatchNoFolderIsStranded) {
     std::mt19937 random(20261210);
     std::uniform_int_distribution<int> pause(0, 900);  // a whole batch takes about a second
     int strandedAfterRestart = 0;
+    int halfHiddenAfterRestart = 0;
     int mixedRounds = 0;
     Start();
     for (int round = 0; round < 20; ++round) {
@@ -90,6 +107,11 @@ TEST_F(ListSafetyTest, KilledInTheMiddleOfABatchNoFolderIsStranded) {
         const int stranded = StrandedEntries(SavedList());
         strandedAfterRestart += stranded;
         EXPECT_TRUE(settled) << stranded << " entries contradict the disk";
+        // Hidden means the name and the attributes: the start finishes what a kill cut short.
+        WaitUntil([&] { return HalfHiddenEntries(SavedList()) == 0; }, 20000);
+        const int halfHidden = HalfHiddenEntries(SavedList());
+        halfHiddenAfterRestart += halfHidden;
+        EXPECT_EQ(halfHidden, 0) << "entries listed Hidden without the hidden attributes";
         // Row i is entry i: the list shows the entries in their stored order.
         const auto statuses = ReadColumn(list, 1);
         ASSERT_EQ(statuses.size(), static_cast<std::size_t>(kFolders));
@@ -104,9 +126,12 @@ TEST_F(ListSafetyTest, KilledInTheMiddleOfABatchNoFolderIsStranded) {
         }
     }
     Close();
-    std::printf("stranded folders after 20 interrupted batches (%d left half done): %d\n",
-                mixedRounds, strandedAfterRestart);
+    std::printf(
+        "stranded folders after 20 interrupted batches (%d left half done): %d; listed Hidden "
+        "without the attributes: %d\n",
+        mixedRounds, strandedAfterRestart, halfHiddenAfterRestart);
     EXPECT_EQ(strandedAfterRestart, 0);
+    EXPECT_EQ(halfHiddenAfterRestart, 0);
     EXPECT_GE(mixedRounds, 5);
 }
 
@@ -159,12 +184,16 @@ TEST_F(ListSafetyTest, RepairSurvivesARestart) {
 }
 
 TEST_F(ListSafetyTest, StartCorrectsWordsTheDiskContradictsAndRemoveTrustsTheDisk) {
-    scratch.MakeFolder(L"RenamedHIDDEN123456");  // hidden by a batch that never saved
+    // Renamed by a batch killed before it set the attributes, and before it saved: the start
+    // lists it as hidden and finishes the hide.
+    scratch.MakeFolder(L"RenamedHIDDEN123456");
     scratch.MakeFolder(L"Later");
     PrepareList({{Scratch(L"Renamed"), "Visible"}, {Scratch(L"Later"), "Visible"}});
     Start();
-    ASSERT_TRUE(WaitForStatus(L"Corrected 1 folders to match the disk"));
+    ASSERT_TRUE(WaitForStatus(L"Corrected 1 folders to match the disk. Finished hiding 1 folders"));
     EXPECT_EQ(SavedList()[0].status, "Hidden");
+    constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    EXPECT_EQ(scratch.Attributes(L"RenamedHIDDEN123456") & kMarks, kMarks);
 
     // A folder renamed behind the program's back after the check: Remove looks at the disk.
     ASSERT_TRUE(::MoveFileW(scratch.PathOf(L"Later").c_str(),

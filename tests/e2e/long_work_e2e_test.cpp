@@ -96,9 +96,10 @@ TEST_F(LongWorkTest, ProgressShowsTheWindowAnswersAndEscOrCancelStopsWithListAnd
     EXPECT_EQ(SavedSaying("Hidden"), hidden);
     EXPECT_EQ(HiddenOnDisk(), hidden);
 
-    // Hide All again for the rest, stopped by the Cancel button.
+    // Hide All again for the rest, stopped by the Cancel button. The folders hidden already
+    // are counted too: after the rest, each is looked at for its hidden attributes.
     Menu(IDM_ACTION_ITEM + 4);
-    ASSERT_TRUE(WaitForProgress(kFolders - hidden)) << ReadStatusText(statusBar);
+    ASSERT_TRUE(WaitForProgress(kFolders)) << ReadStatusText(statusBar);
     ::PostMessageW(ChildById(window, IDC_CMD_CANCEL_BATCH), BM_CLICK, 0, 0);
     const int more = WaitForMade(L"Hidden");
     EXPECT_GT(more, 0);

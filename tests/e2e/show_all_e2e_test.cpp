@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/show_all_run.h"
 #include "resources/resource_ids.h"
 #include "tests/e2e/settings_fixture.h"
 #include "tests/win/child_process.h"
 #include "vault/folder_hider.h"
-#include "commands/show_all_run.h"
 
 namespace {
 
