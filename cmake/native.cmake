@@ -52,6 +52,8 @@ if(MURKWELL_TESTS)
         tests/unit/vault/hidden_folder_scan_test.cpp
         tests/unit/commands/folder_commands_test.cpp
         tests/unit/commands/command_simulation_test.cpp
+        tests/unit/commands/command_queue_test.cpp
+        tests/unit/commands/batch_session_test.cpp
         tests/unit/vault/list_file_test.cpp
         tests/unit/vault/redirected_path_test.cpp
         tests/unit/commands/show_all_run_test.cpp

@@ -160,7 +160,9 @@ void BatchSession::Pump() {
             taken = std::exchange(m_taken, {});
         }
         for (Taken& step : taken) {
+            m_applying = true;
             m_applied(step.index, step.outcome);
+            m_applying = false;
             ++m_done;
             if (m_display) {
                 m_display->Report(m_done, m_count);
@@ -212,10 +214,12 @@ void BatchSession::FinishQuietly() {
         taken = std::exchange(m_taken, {});
         m_holding = false;
     }
+    m_applying = true;
     for (const Taken& step : taken) {
         m_applied(step.index, step.outcome);
         ++m_done;
     }
+    m_applying = false;
     End(BatchEnd::Abandoned);
 }
 

@@ -51,6 +51,8 @@ public:
              Prompter& messages) override;
     // From Run until `finished` has been called.
     bool Running() const { return m_active; }
+    // While an outcome is being applied: nothing may be shown then.
+    bool Applying() const { return m_applying; }
     // The steps end after the one under way.
     void RequestStop();
     // The list's thread's turn: the outcomes that have come are applied in order, the messages
@@ -94,6 +96,7 @@ private:
     bool m_active = false;
     bool m_pumping = false;
     bool m_pumpAgain = false;
+    bool m_applying = false;
     std::size_t m_done = 0;
     Applied m_applied;
     Finished m_finished;

@@ -2,6 +2,8 @@
 //   command_sim [--seeds N] [--first S] [--events E]   N seeds from S (default 10000 from 1)
 //   command_sim --seed S [--events E]                   one seed, its whole trace printed
 //   command_sim --sweep                                 every disk operation failed and killed
+//   command_sim --put-off-queue ...                     the same with commands put off as the
+//                                                       window did before the one queue
 // Exits 0 when every rule held, 1 with the seed, the event and the trace when one did not.
 
 #include <chrono>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     int events = 300;
     bool one = false;
     bool sweep = false;
+    bool putOffQueue = false;
     for (int i = 1; i < argc; ++i) {
         const auto next = [&] { return i + 1 < argc ? std::strtoull(argv[++i], nullptr, 10) : 0; };
         if (!std::strcmp(argv[i], "--seeds")) {
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
             first = next();
             seeds = 1;
             one = true;
+        } else if (!std::strcmp(argv[i], "--put-off-queue")) {
+            putOffQueue = true;
         } else if (!std::strcmp(argv[i], "--sweep")) {
             sweep = true;
         } else {
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
         options.seed = seed;
         options.events = events;
         options.keepTrace = one;
+        options.putOffQueue = putOffQueue;
         const SimulationOutcome outcome = RunSimulation(options);
         restarts += outcome.restarts;
         commands += outcome.commands;

@@ -122,6 +122,141 @@ public:
 
 class Simulation;
 
+// The queue the process runs its commands through: the real one, or, to show that the rules
+// find what it mends, the way the window queued commands before it.
+class SimQueue : public BatchRunner {
+public:
+    using Hooks = CommandQueue::Hooks;
+    virtual CommandQueue::Taken Submit(ListInput input, std::function<void()> job) = 0;
+    virtual void TakeNext() = 0;
+    virtual bool Busy() const = 0;
+    virtual void Close() = 0;
+    virtual void RunOn(BatchRunner& runner,
+                       std::size_t count,
+                       Step step,
+                       Applied applied,
+                       Finished finished,
+                       Prompter& messages) = 0;
+};
+
+class RealQueue final : public SimQueue {
+public:
+    RealQueue(BatchRunner& batches, Hooks hooks) : m_queue(batches, std::move(hooks)) {}
+    CommandQueue::Taken Submit(ListInput input, std::function<void()> job) override {
+        return m_queue.Submit(input, std::move(job));
+    }
+    void TakeNext() override { m_queue.TakeNext(); }
+    bool Busy() const override { return m_queue.Busy(); }
+    void Close() override { m_queue.Close(); }
+    void Run(std::size_t count,
+             Step step,
+             Applied applied,
+             Finished finished,
+             Prompter& messages) override {
+        m_queue.Run(count, std::move(step), std::move(applied), std::move(finished), messages);
+    }
+    void RunOn(BatchRunner& runner,
+               std::size_t count,
+               Step step,
+               Applied applied,
+               Finished finished,
+               Prompter& messages) override {
+        m_queue.RunOn(runner, count, std::move(step), std::move(applied), std::move(finished),
+                      messages);
+    }
+
+private:
+    CommandQueue m_queue;
+};
+
+// How the window put commands off before the one queue: a command asked for while another ran
+// waited in a list of actions, all run in one go when that one ended; an action that started a
+// command of its own made the rest find a command running and drop their own; a header click
+// and the disk check's result ran as they came out of the list, under whatever had started.
+class PutOffQueue final : public SimQueue {
+public:
+    PutOffQueue(BatchRunner& batches, Hooks hooks)
+        : m_batches(batches), m_hooks(std::move(hooks)) {}
+    CommandQueue::Taken Submit(ListInput input, std::function<void()> job) override {
+        if (WhileBusyFor(input) == WhileBusy::Now) {
+            job();
+            return CommandQueue::Taken::Ran;
+        }
+        // Find Hidden Folders' buttons went straight to the list, whatever ran.
+        if (input == ListInput::AddFound || input == ListInput::RevealFound) {
+            job();
+            return CommandQueue::Taken::Ran;
+        }
+        const bool direct = input == ListInput::Sort || input == ListInput::DiskChecked;
+        auto action = [this, direct, job = std::move(job)] {
+            if (direct) {
+                job();
+            } else {
+                RunCommand(job);
+            }
+        };
+        if (m_running) {
+            m_putOff.push_back(std::move(action));
+            return CommandQueue::Taken::Waits;
+        }
+        action();
+        return CommandQueue::Taken::Ran;
+    }
+    void TakeNext() override {}
+    bool Busy() const override { return m_running || !m_putOff.empty(); }
+    void Close() override { m_putOff.clear(); }
+    void Run(std::size_t count,
+             Step step,
+             Applied applied,
+             Finished finished,
+             Prompter& messages) override {
+        RunOn(m_batches, count, std::move(step), std::move(applied), std::move(finished), messages);
+    }
+    void RunOn(BatchRunner& runner,
+               std::size_t count,
+               Step step,
+               Applied applied,
+               Finished finished,
+               Prompter& messages) override {
+        m_working = true;
+        runner.Run(
+            count, std::move(step), std::move(applied),
+            [this, finished = std::move(finished)](BatchEnd end) {
+                finished(end);
+                End();
+            },
+            messages);
+    }
+
+private:
+    void RunCommand(const std::function<void()>& job) {
+        if (m_running) {
+            return;
+        }
+        m_running = true;
+        m_working = false;
+        m_hooks.started();
+        job();
+        if (!m_working) {
+            End();
+        }
+    }
+    void End() {
+        m_running = false;
+        m_working = false;
+        m_hooks.ended();
+        for (auto& action : std::exchange(m_putOff, {})) {
+            action();
+        }
+    }
+
+    BatchRunner& m_batches;
+    Hooks m_hooks;
+    std::vector<std::function<void()>> m_putOff;
+    bool m_running = false;
+    bool m_working = false;
+};
+
 // One run of the program, from its start to its end (closed, the session ended, or killed).
 class Process final : public FolderPicker,
                       public StatusLine,
@@ -187,7 +322,7 @@ private:
     };
     class QueuedReveal final : public BatchRunner {
     public:
-        QueuedReveal(CommandQueue& queue, BatchRunner& worker) : m_queue(queue), m_worker(worker) {}
+        QueuedReveal(SimQueue& queue, BatchRunner& worker) : m_queue(queue), m_worker(worker) {}
         void Run(std::size_t count,
                  Step step,
                  Applied applied,
@@ -198,7 +333,7 @@ private:
         }
 
     private:
-        CommandQueue& m_queue;
+        SimQueue& m_queue;
         BatchRunner& m_worker;
     };
 
@@ -217,7 +352,8 @@ private:
     RevealThread m_revealThread{*this};
     BatchSession m_session{*this, BatchSession::Stepping::ByCaller};
     BatchSession m_reveal{m_revealThread, BatchSession::Stepping::ByCaller};
-    CommandQueue m_queue;
+    std::unique_ptr<SimQueue> m_owned;
+    SimQueue& m_queue;
     std::unique_ptr<FolderCommands> m_commands;
     std::deque<Posted> m_posted;
     bool m_ticking = false;
@@ -231,6 +367,9 @@ private:
     long m_lastStarted = 0;
     std::set<long> m_waiting;
     bool m_commandRunning = false;
+    int m_startsUnclaimed = 0;  // commands the queue started whose own code has not begun
+
+    std::unique_ptr<SimQueue> MakeQueue();
     std::map<std::string, FolderPresence> m_lookAtStart;
     std::set<EntryId> m_labelledByHand;
 };
@@ -350,18 +489,24 @@ std::chrono::steady_clock::time_point SimulatedNow() {
 }
 
 Process::Process(Simulation& sim)
-    : m_sim(sim),
-      m_rows(sim.disk),
-      m_queue(m_session,
-              {[this] { m_posted.push_back(Posted::TakeNext); },
-               [this] {
-                   Require(!m_commandRunning, "rule 3: a command started under another");
-                   m_commandRunning = true;
-               },
-               [this] { m_commandRunning = false; }}) {
+    : m_sim(sim), m_rows(sim.disk), m_owned(MakeQueue()), m_queue(*m_owned) {
     m_commands = std::make_unique<FolderCommands>(CommandEnvironment{
         m_rows, sim.disk, *this, sim.storage, sim.codePage, *this, *this, kProgramFolder, kAppTitle,
         &SimulatedNow, nullptr, nullptr, &m_queue, this, this});
+}
+
+std::unique_ptr<SimQueue> Process::MakeQueue() {
+    SimQueue::Hooks hooks{[this] { m_posted.push_back(Posted::TakeNext); },
+                          [this] {
+                              Require(!m_commandRunning, "rule 3: a command started under another");
+                              m_commandRunning = true;
+                              ++m_startsUnclaimed;
+                          },
+                          [this] { m_commandRunning = false; }};
+    if (m_sim.options.putOffQueue) {
+        return std::make_unique<PutOffQueue>(m_session, std::move(hooks));
+    }
+    return std::make_unique<RealQueue>(m_session, std::move(hooks));
 }
 
 void Process::Trace(const std::string& text) {
@@ -428,6 +573,12 @@ void Process::Submit(ListInput input, std::function<void()> job, const std::stri
     const long number = ++m_asked;
     auto numbered = [this, number, rule, job = std::move(job), name] {
         if (rule != WhileBusy::Now) {
+            // Each runs as a command of its own, never under another.
+            if (m_startsUnclaimed == 1) {
+                --m_startsUnclaimed;
+            } else {
+                Require(!m_commandRunning, "rule 3: " + name + " ran under another command");
+            }
             Require(number > m_lastStarted, "rule 3: " + name + " started out of the order asked");
             m_lastStarted = number;
             m_waiting.erase(number);
@@ -444,7 +595,7 @@ void Process::Submit(ListInput input, std::function<void()> job, const std::stri
             Trace("refused " + name);
             break;
         case CommandQueue::Taken::Waits:
-            Require(rule == WhileBusy::After && wasBusy,
+            Require((rule == WhileBusy::After || m_sim.options.putOffQueue) && wasBusy,
                     "rule 3: " + name + " waits against the table");
             m_waiting.insert(number);
             Trace("waits " + name);
@@ -886,6 +1037,8 @@ PromptAnswer Process::Ask(const std::string& text,
                           PromptButtons buttons,
                           PromptIcon) {
     Trace("box: " + title + ": " + text.substr(0, 60));
+    Require(!m_session.Applying() && !m_reveal.Applying(),
+            "nothing modal may run while outcomes are applied: \"" + title + "\" was shown");
     const int depth = m_depth;
     if (!m_sim.clock.dead && answerStyle == 0) {
         for (std::size_t n = m_sim.random.Below(4); n > 0; --n) {

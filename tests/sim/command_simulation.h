@@ -28,6 +28,9 @@ struct SimulationOptions {
     int faultPercent = 2;    // chance that a disk operation fails
     int killPercent = 3;     // chance, at each top-level event, that a kill is armed
     bool keepTrace = false;  // the whole trace, not only its end
+    // Commands put off as the window did before the one queue: for showing that the rules
+    // find what it did wrong.
+    bool putOffQueue = false;
 };
 
 struct SimulationOutcome {

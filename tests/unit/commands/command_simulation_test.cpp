@@ -61,3 +61,34 @@ TEST(CommandSimulation, EachDiskOperationOfEachCommandFailedAndKilledInTurn) {
     EXPECT_TRUE(outcome.passed) << outcome.failure;
     EXPECT_GT(outcome.cases, 100);
 }
+
+// Seeds that find what the window's way of putting commands off did wrong before the one
+// queue (the actions it put off ran in one go, a header click or the disk check's result ran
+// under a command an earlier action had started, Find Hidden Folders' buttons went straight to
+// the list, and a command that found another running was dropped): each breaks a rule with the
+// old way, and keeps every rule with the queue.
+TEST(CommandSimulation, SeedsThatFoundThePutOffQueueOfBeforeKeepEveryRuleNow) {
+    struct Case {
+        std::uint64_t seed;
+        const char* brokenBefore;
+    };
+    const Case cases[] = {
+        {148, "rule 3: Sort1 ran under another command"},
+        {135, "rule 3: DiskChecked ran under another command"},
+        {1, "rule 3: AddFound ran under another command"},
+        {2, "rule 3: RevealFound ran under another command"},
+        {143, "rule 3: ShowAll started out of the order asked"},
+        {149, "rule 3: HotkeyHideAll started out of the order asked"},
+    };
+    for (const Case& c : cases) {
+        SimulationOptions options;
+        options.seed = c.seed;
+        options.putOffQueue = true;
+        const SimulationOutcome before = RunSimulation(options);
+        EXPECT_FALSE(before.passed) << c.seed;
+        EXPECT_EQ(before.failure.rfind(c.brokenBefore, 0), 0u) << before.failure;
+        options.putOffQueue = false;
+        const SimulationOutcome now = RunSimulation(options);
+        EXPECT_TRUE(now.passed) << now.failure << "\nthe events before it:\n" << TraceText(now);
+    }
+}
