@@ -22,12 +22,13 @@ public:
         if (busy.contains(from)) {
             return Outcome::Failure({75, "Path/File access error"});
         }
+        if (!folders.contains(from)) {
+            return Outcome::Failure({53, "File not found"});
+        }
         if (folders.contains(to)) {
             return Outcome::Failure({58, "File already exists"});
         }
-        if (!folders.erase(from)) {
-            return Outcome::Failure({53, "File not found"});
-        }
+        folders.erase(from);
         folders.insert(to);
         if (unmarked.erase(from)) {
             unmarked.insert(to);

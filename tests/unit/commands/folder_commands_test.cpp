@@ -387,6 +387,65 @@ TEST_F(ListCommandsTest, HideAllAndShowAllTickEverythingAndLeaveItTicked) {
     EXPECT_TRUE(rows.entries[0].checked && rows.entries[1].checked);
 }
 
+TEST_F(ListCommandsTest, NothingIsHiddenWhileTheListCannotBeSaved) {
+    disk.folders = {"C:\\new"};
+    storage.failingWrites = {"data.dat", "data.bak"};
+    picker.choices = {"C:\\new"};
+    commands.Add();  // listed in the window, not in the file
+    ASSERT_EQ(rows.entries.size(), 1u);
+    commands.CheckAll();
+    commands.HideTicked();
+    // A folder hidden now could not be found again from the file: it stays as it is.
+    EXPECT_TRUE(disk.folders.contains("C:\\new"));
+    EXPECT_EQ(status.text, "Made 0 folders Hidden");
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_EQ(prompter.shown.back().text.rfind("No folder was hidden", 0), 0u);
+
+    // Once the list can be saved again, the hide goes ahead.
+    storage.failingWrites.clear();
+    commands.HideTicked();
+    EXPECT_EQ(status.text, "Made 1 folders Hidden");
+    EXPECT_EQ(Saved(), (std::vector<StoredEntry>{{"C:\\new", "Hidden"}}));
+}
+
+TEST_F(ListCommandsTest, HideFinishesAHideCutShortAndEveryWordFollowsItsFolder) {
+    disk.folders = {"C:\\halfHIDDEN123456", "C:\\twice", "C:\\goneHIDDEN123456", "C:\\new"};
+    disk.unmarked = {"C:\\halfHIDDEN123456"};  // renamed, then the program was killed
+    rows.entries = {Entry("C:\\half", "Hidden", true), Entry("C:\\twice", "Visible", true),
+                    Entry("C:\\twice", "Visible", false), Entry("C:\\gone", "Visible", true)};
+    commands.HideTicked();
+    EXPECT_TRUE(disk.unmarked.empty());  // Hidden means the name and the attributes
+    EXPECT_EQ(status.text, "Made 1 folders Hidden");
+    std::vector<std::string> words;
+    for (const auto& entry : rows.entries) {
+        words.push_back(entry.status);
+    }
+    // The folder listed twice takes its word to both entries; the one already hidden on disk
+    // (its hide failed: no folder of the listed name) is listed as the disk shows it.
+    EXPECT_EQ(words, (std::vector<std::string>{"Hidden", "Hidden", "Hidden", "Hidden"}));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Error 53\r\nFile not found");
+
+    // Added once it is hidden (dropped while a Hide All ran), a folder is listed as hidden.
+    disk.folders.insert("C:\\laterHIDDEN123456");
+    commands.AddDropped({"C:\\later", "C:\\new"});
+    EXPECT_EQ(rows.entries[4].status, "Hidden");
+    EXPECT_EQ(rows.entries[5].status, "Visible");
+}
+
+TEST_F(ListCommandsTest, TheStartsLookFinishesAHideCutShort) {
+    disk.folders = {"C:\\aHIDDEN123456", "C:\\bHIDDEN123456"};
+    disk.unmarked = {"C:\\aHIDDEN123456", "C:\\bHIDDEN123456"};
+    rows.entries = {Entry("C:\\a", "Visible"), Entry("C:\\b", "Hidden")};
+    const auto seen = [this](const std::string& path) -> std::optional<FolderPresence> {
+        return LookAtFolder(path, disk);
+    };
+    EXPECT_EQ(commands.ApplyDiskCheck(seen), 3u);  // a word and two hides put right
+    EXPECT_EQ(status.text, "Corrected 1 folders to match the disk. Finished hiding 2 folders");
+    EXPECT_TRUE(disk.unmarked.empty());
+    EXPECT_EQ(Saved(), (std::vector<StoredEntry>{{"C:\\a", "Hidden"}, {"C:\\b", "Hidden"}}));
+}
+
 TEST_F(ListCommandsTest, RepairsChangeTheSelectedStatusWordAndAreSaved) {
     rows.entries = {Entry("C:\\a", "Hidden"), Entry("C:\\b", "Visible")};
     commands.MarkSelectedVisible();  // nothing selected: nothing happens
@@ -1049,6 +1108,40 @@ TEST_F(HideLookoutTest, JumpListsNamingTheHiddenFoldersAreToldOfAndNeverRecycled
     EXPECT_EQ(prompter.shown[0].text.rfind("1 program's jump list names files in the folders", 0),
               0u);
     EXPECT_TRUE(lookout.recycled.empty());
+}
+
+namespace {
+
+class RecordingNotices final : public Notices {
+public:
+    std::vector<std::pair<std::string, std::string>> told;  // title, text
+    void Tell(const std::string& title, const std::string& text) override {
+        told.emplace_back(title, text);
+    }
+};
+
+}  // namespace
+
+// A hotkey's or the password prompt's Hide All: someone may have walked away.
+TEST_F(HideLookoutTest, AnUnattendedHideAllAsksNothingAndTellsWhatItCouldNotDoAndWhere) {
+    RecordingNotices notices;
+    FolderCommands unattended{CommandEnvironment{rows, disk, prompter, storage, codePage, status,
+                                                 picker, programFolder, appTitle, &SteppingClock,
+                                                 nullptr, nullptr, nullptr, &lookout, &notices}};
+    unattended.HideAll(Attendance::Unattended);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(lookout.placeQuestions.empty());
+    EXPECT_TRUE(lookout.recycled.empty());
+    EXPECT_EQ(status.text, "Made 2 folders Hidden");
+    EXPECT_TRUE(disk.folders.contains("C:\\OneDrive\\TaxHIDDEN123456"));
+    EXPECT_TRUE(disk.folders.contains("C:\\DiaryHIDDEN123456"));
+    ASSERT_EQ(notices.told.size(), 2u);
+    EXPECT_EQ(notices.told[0].first, "Error");
+    EXPECT_NE(notices.told[0].second.find("could not be made Hidden:\r\n\r\nC:\\busy"),
+              std::string::npos);
+    EXPECT_EQ(notices.told[1].first, "Hidden folders can still be seen");
+    EXPECT_NE(notices.told[1].second.find("C:\\OneDrive\\Tax"), std::string::npos);
+    EXPECT_EQ(Saved()[0].status, "Hidden");
 }
 
 TEST_F(HideLookoutTest, NothingIsAskedWhileTheProgramMayNotAskNorWithoutALookout) {
