@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/gdi_win.h"
@@ -525,134 +526,151 @@ void MainWindow::OnCommandEnded() {
 }
 
 void MainWindow::OnCommand(int id) {
-    // What a command acts on is taken when it is asked for: the ticked rows, or for Delete and
-    // the row menu the highlighted ones while none is ticked.
-    const auto ticked = [this] { return m_commands->TickedEntries(); };
-    const auto chosen = [this] { return m_list.ChosenEntries(); };
-    FolderCommands& commands = *m_commands;
-    switch (id) {
-        case IDC_CMD_ADD:
-        case IDM_ADD_FOLDER:
-            Submit(ListInput::Add, [&commands] { commands.Add(); });
-            break;
-        case IDC_CMD_DEL:
-        case IDM_REMOVE_SELECTED:
-            if (ConfirmFilteredOut("Remove", false)) {
-                Submit(ListInput::RemoveTicked,
-                       [&commands, rows = ticked()] { commands.RemoveEntries(rows); });
-            }
-            break;
-        case IDM_REMOVE_ALL:
-            if (ConfirmFilteredOut("Remove", true)) {
-                Submit(ListInput::RemoveAll, [&commands] { commands.RemoveAll(); });
-            }
-            break;
-        case IDM_UNDO_REMOVE:
-            Submit(ListInput::UndoRemove, [&commands] { commands.PutBackRemoved(); });
-            break;
-        case IDM_EXIT:
-            ::PostMessageW(Handle(), WM_CLOSE, 0, 0);
-            break;
-        case IDM_FILE_FIND:
-            Submit(ListInput::FindHidden, [this] { OpenFindHidden(); });
-            break;
-        case IDM_PRIVACY_CHECK:
-            Submit(ListInput::PrivacyCheck, [this] { RunPrivacyCheck(); });
-            break;
-        case IDC_CMD_SHOW:
-        case IDM_SHOW_SELECTED:
-            if (ConfirmFilteredOut("Show", false)) {
-                Submit(ListInput::ShowTicked,
-                       [&commands, rows = ticked()] { commands.ShowEntries(rows); });
-            }
-            break;
-        case IDM_SHOW_ALL:
-            if (ConfirmFilteredOut("Show", true)) {
-                Submit(ListInput::ShowAll, [&commands] { commands.ShowAll(); });
-            }
-            break;
-        case IDC_CMD_HIDE:
-        case IDM_HIDE_SELECTED:
-            if (ConfirmFilteredOut("Hide", false)) {
-                Submit(ListInput::HideTicked,
-                       [&commands, rows = ticked()] { commands.HideEntries(rows); });
-            }
-            break;
-        case IDM_HIDE_ALL:
-            if (ConfirmFilteredOut("Hide", true)) {
-                Submit(ListInput::HideAll, [&commands] { commands.HideAll(); });
-            }
-            break;
-        case IDM_SELECT_ALL:
-            // With the filter on, what the user sees: ticks out of view would be a surprise.
-            Submit(ListInput::Tick, [this, &commands] {
-                if (m_list.Filtering()) {
-                    m_list.TickShown(true);
-                } else {
-                    commands.CheckAll();
-                }
-            });
-            break;
-        case IDM_DESELECT_ALL:
-            Submit(ListInput::Tick, [&commands] { commands.UncheckAll(); });
-            break;
-        case IDM_FILTER:
-            Submit(ListInput::Filter, [this] { OpenFilter(); });
-            break;
-        case RowCommandId(RowCommand::Open):
-            if (const auto selected = m_list.Selected()) {
-                OpenFolderAt(*selected);
-            }
-            break;
-        case RowCommandId(RowCommand::Hide):
-            if (ConfirmFilteredOut("Hide", false)) {
-                Submit(ListInput::HideChosen,
-                       [&commands, rows = chosen()] { commands.HideEntries(rows); });
-            }
-            break;
-        case RowCommandId(RowCommand::Show):
-            if (ConfirmFilteredOut("Show", false)) {
-                Submit(ListInput::ShowChosen,
-                       [&commands, rows = chosen()] { commands.ShowEntries(rows); });
-            }
-            break;
-        case RowCommandId(RowCommand::Remove):
-            if (ConfirmFilteredOut("Remove", false)) {
-                Submit(ListInput::RemoveChosen,
-                       [&commands, rows = chosen()] { commands.RemoveEntries(rows); });
-            }
-            break;
-        case IDM_MARK_VISIBLE:
-        case IDM_MARK_HIDDEN:
-            if (const auto selected = m_list.Selected()) {
-                const EntryId entry = m_list.IdAt(*selected);
-                if (id == IDM_MARK_VISIBLE) {
-                    Submit(ListInput::MarkVisible,
-                           [&commands, entry] { commands.MarkVisible(entry); });
-                } else {
-                    Submit(ListInput::MarkHidden,
-                           [&commands, entry] { commands.MarkHidden(entry); });
-                }
-            }
-            break;
-        case IDC_CMD_CANCEL_BATCH:
-            Submit(ListInput::Stop, [this] { m_batches.RequestStop(); });
-            break;
-        case IDC_CMD_OPTIONS:
-        case IDM_VIEW_OPTIONS:
-            Submit(ListInput::Options, [this] { m_host.OpenOptions(); });
-            break;
-        case IDM_VIEW_HELP:
-            Submit(ListInput::Help, [this] { m_host.RunHelp(Handle()); });
-            break;
-        case IDM_ABOUT:
-            Submit(ListInput::About, [this] { m_host.OpenAbout(); });
-            break;
-        case IDC_CMD_WEBSITE:
-            Submit(ListInput::Website, [this] { m_host.OpenWebsite(); });
-            break;
-        default:
-            break;
+    using Job = std::function<void()>;
+    // Every command of the window: what it is to the queue (whose table says what becomes of it
+    // while another runs), the filter's question it asks first (when the filter leaves some of
+    // the rows it acts on out of view), and the job it becomes. What a job acts on is taken
+    // here, when it is asked for: the ticked rows, or for Delete and the row menu the
+    // highlighted ones while none is ticked.
+    struct Route {
+        int id;
+        ListInput input;
+        const char* filteredVerb;  // nullptr: no question
+        bool allRows;
+        Job (*job)(MainWindow& window);
+    };
+    static const Route kRoutes[] = {
+        {IDC_CMD_ADD, ListInput::Add, nullptr, false,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.Add(); }; }},
+        {IDM_ADD_FOLDER, ListInput::Add, nullptr, false,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.Add(); }; }},
+        {IDC_CMD_DEL, ListInput::RemoveTicked, "Remove", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+                 c.RemoveEntries(rows);
+             };
+         }},
+        {IDM_REMOVE_SELECTED, ListInput::RemoveTicked, "Remove", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+                 c.RemoveEntries(rows);
+             };
+         }},
+        {IDM_REMOVE_ALL, ListInput::RemoveAll, "Remove", true,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.RemoveAll(); }; }},
+        {IDM_UNDO_REMOVE, ListInput::UndoRemove, nullptr, false,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.PutBackRemoved(); }; }},
+        {IDC_CMD_HIDE, ListInput::HideTicked, "Hide", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+                 c.HideEntries(rows);
+             };
+         }},
+        {IDM_HIDE_SELECTED, ListInput::HideTicked, "Hide", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+                 c.HideEntries(rows);
+             };
+         }},
+        {IDM_HIDE_ALL, ListInput::HideAll, "Hide", true,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.HideAll(); }; }},
+        {IDC_CMD_SHOW, ListInput::ShowTicked, "Show", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+                 c.ShowEntries(rows);
+             };
+         }},
+        {IDM_SHOW_SELECTED, ListInput::ShowTicked, "Show", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+                 c.ShowEntries(rows);
+             };
+         }},
+        {IDM_SHOW_ALL, ListInput::ShowAll, "Show", true,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.ShowAll(); }; }},
+        {RowCommandId(RowCommand::Hide), ListInput::HideChosen, "Hide", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_list.ChosenEntries()] { c.HideEntries(rows); };
+         }},
+        {RowCommandId(RowCommand::Show), ListInput::ShowChosen, "Show", false,
+         [](MainWindow& w) -> Job {
+             return [&c = *w.m_commands, rows = w.m_list.ChosenEntries()] { c.ShowEntries(rows); };
+         }},
+        {RowCommandId(RowCommand::Remove), ListInput::RemoveChosen, "Remove", false,
+         [](MainWindow& w) -> Job {
+             return
+                 [&c = *w.m_commands, rows = w.m_list.ChosenEntries()] { c.RemoveEntries(rows); };
+         }},
+        {IDM_MARK_VISIBLE, ListInput::MarkVisible, nullptr, false,
+         [](MainWindow& w) -> Job {
+             const auto selected = w.m_list.Selected();
+             if (!selected) {
+                 return nullptr;
+             }
+             return
+                 [&c = *w.m_commands, entry = w.m_list.IdAt(*selected)] { c.MarkVisible(entry); };
+         }},
+        {IDM_MARK_HIDDEN, ListInput::MarkHidden, nullptr, false,
+         [](MainWindow& w) -> Job {
+             const auto selected = w.m_list.Selected();
+             if (!selected) {
+                 return nullptr;
+             }
+             return [&c = *w.m_commands, entry = w.m_list.IdAt(*selected)] { c.MarkHidden(entry); };
+         }},
+        // With the filter on, Select All ticks what the user sees: ticks out of view would be a
+        // surprise.
+        {IDM_SELECT_ALL, ListInput::Tick, nullptr, false,
+         [](MainWindow& w) -> Job {
+             return [&w] {
+                 if (w.m_list.Filtering()) {
+                     w.m_list.TickShown(true);
+                 } else {
+                     w.m_commands->CheckAll();
+                 }
+             };
+         }},
+        {IDM_DESELECT_ALL, ListInput::Tick, nullptr, false,
+         [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.UncheckAll(); }; }},
+        {IDM_FILTER, ListInput::Filter, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.OpenFilter(); }; }},
+        {IDM_FILE_FIND, ListInput::FindHidden, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.OpenFindHidden(); }; }},
+        {IDM_PRIVACY_CHECK, ListInput::PrivacyCheck, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.RunPrivacyCheck(); }; }},
+        {IDC_CMD_CANCEL_BATCH, ListInput::Stop, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.m_batches.RequestStop(); }; }},
+        {IDC_CMD_OPTIONS, ListInput::Options, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.m_host.OpenOptions(); }; }},
+        {IDM_VIEW_OPTIONS, ListInput::Options, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.m_host.OpenOptions(); }; }},
+        {IDM_VIEW_HELP, ListInput::Help, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.m_host.RunHelp(w.Handle()); }; }},
+        {IDM_ABOUT, ListInput::About, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.m_host.OpenAbout(); }; }},
+        {IDC_CMD_WEBSITE, ListInput::Website, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.m_host.OpenWebsite(); }; }},
+    };
+    if (id == IDM_EXIT) {
+        ::PostMessageW(Handle(), WM_CLOSE, 0, 0);  // closing has its own way (WM_CLOSE)
+        return;
+    }
+    if (id == RowCommandId(RowCommand::Open)) {
+        if (const auto selected = m_list.Selected()) {
+            OpenFolderAt(*selected);
+        }
+        return;
+    }
+    const auto route = std::find_if(std::begin(kRoutes), std::end(kRoutes),
+                                    [id](const Route& each) { return each.id == id; });
+    if (route == std::end(kRoutes)) {
+        return;
+    }
+    if (route->filteredVerb && !ConfirmFilteredOut(route->filteredVerb, route->allRows)) {
+        return;
+    }
+    if (Job job = route->job(*this)) {
+        Submit(route->input, std::move(job));
     }
     RefreshIdleTotals();
 }
