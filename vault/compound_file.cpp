@@ -53,16 +53,22 @@ std::string EntryName(std::string_view entry) {
     return name;
 }
 
+// How many times over the reader may go through the file's sectors in all: once for the
+// streams, once more for the directory and the tables a sound file also chains through them.
+constexpr std::size_t kReadsPerSector = 2;
+
 class CompoundReader {
 public:
     explicit CompoundReader(std::string_view file) : m_file(file) {}
 
-    std::optional<std::vector<CompoundStream>> Streams() {
+    std::optional<std::vector<CompoundStream>> Streams(CompoundReadWork& work) {
         if (!ReadHeader() || !ReadFat()) {
             return std::nullopt;
         }
-        const auto directory = Chain(m_firstDirectorySector, m_fat, SectorCount(), m_sectorSize,
-                                     [this](std::uint32_t sector) { return Sector(sector); });
+        m_sectors.budget = kReadsPerSector * SectorCount() + 1;
+        m_sectors.mark.assign(std::min(m_fat.size(), SectorCount()), 0);
+        const auto directory = Chain(m_firstDirectorySector, m_sectors);
+        work = {m_sectors.used, m_miniSectors.used};
         if (!directory || directory->size() < kEntrySize) {
             return std::nullopt;
         }
@@ -84,6 +90,10 @@ public:
                 break;
             }
             auto bytes = StreamBytes(Read32(entry, 0x74), static_cast<std::size_t>(size));
+            work = {m_sectors.used, m_miniSectors.used};
+            if (m_sectors.spent || m_miniSectors.spent) {
+                break;  // chains made to go round the same sectors: the file is not sound
+            }
             if (!bytes) {
                 continue;
             }
@@ -158,12 +168,8 @@ private:
         if (size == 0 || size > m_file.size()) {
             return;
         }
-        auto miniStream = Chain(
-            Read32(root, 0x74), m_fat, SectorCount(), m_sectorSize,
-            [this](std::uint32_t sector) { return Sector(sector); },
-            static_cast<std::size_t>(size));
-        const auto miniFat = Chain(m_firstMiniFatSector, m_fat, SectorCount(), m_sectorSize,
-                                   [this](std::uint32_t sector) { return Sector(sector); });
+        auto miniStream = Chain(Read32(root, 0x74), m_sectors, static_cast<std::size_t>(size));
+        const auto miniFat = Chain(m_firstMiniFatSector, m_sectors);
         if (!miniStream || !miniFat || miniStream->size() < size) {
             return;
         }
@@ -172,6 +178,9 @@ private:
         for (std::size_t at = 0; at + 4 <= miniFat->size(); at += 4) {
             m_miniFat.push_back(Read32(*miniFat, at));
         }
+        const std::size_t miniUnits = m_miniStream.size() / m_miniSectorSize;
+        m_miniSectors.budget = kReadsPerSector * miniUnits + 1;
+        m_miniSectors.mark.assign(std::min(m_miniFat.size(), miniUnits), 0);
     }
 
     std::uint64_t StreamSize(std::string_view entry) const {
@@ -179,25 +188,12 @@ private:
         return m_major == 3 ? Read32(entry, 0x78) : Read64(entry, 0x78);
     }
 
-    std::optional<std::string> StreamBytes(std::uint32_t start, std::size_t size) const {
+    std::optional<std::string> StreamBytes(std::uint32_t start, std::size_t size) {
         if (size == 0) {
             return std::string();
         }
-        std::optional<std::string> bytes;
-        if (size < m_miniCutoff) {
-            const auto miniSector = [this](std::uint32_t sector) {
-                const std::size_t at = std::size_t{sector} * m_miniSectorSize;
-                return at + m_miniSectorSize <= m_miniStream.size()
-                           ? std::string_view(m_miniStream).substr(at, m_miniSectorSize)
-                           : std::string_view();
-            };
-            bytes = Chain(start, m_miniFat, m_miniStream.size() / m_miniSectorSize,
-                          m_miniSectorSize, miniSector, size);
-        } else {
-            bytes = Chain(
-                start, m_fat, SectorCount(), m_sectorSize,
-                [this](std::uint32_t sector) { return Sector(sector); }, size);
-        }
+        std::optional<std::string> bytes =
+            size < m_miniCutoff ? Chain(start, m_miniSectors, size) : Chain(start, m_sectors, size);
         if (!bytes || bytes->size() < size) {
             return std::nullopt;
         }
@@ -205,35 +201,62 @@ private:
         return bytes;
     }
 
-    // The bytes of the chain from `start`, one unit at a time as `unit` gives it, until the
-    // chain ends or `enough` bytes are read. Nothing when a unit cannot be read or the chain
-    // comes back on itself; no chain gives more than the file holds.
-    template <typename Unit>
-    static std::optional<std::string> Chain(std::uint32_t start,
-                                            const std::vector<std::uint32_t>& table,
-                                            std::size_t units,
-                                            std::size_t unitSize,
-                                            Unit unit,
-                                            std::size_t enough = SIZE_MAX) {
+    // The file's sectors, or the mini stream's: their allocation table, the mark of the chain
+    // that last went through each (a chain that meets its own mark has come back on itself),
+    // and how many may still be read in all.
+    struct Space {
+        bool mini = false;
+        std::size_t budget = 0;
+        std::size_t used = 0;
+        bool spent = false;
+        std::vector<std::uint32_t> mark;
+    };
+
+    static Space MiniSpace() {
+        Space space;
+        space.mini = true;
+        return space;
+    }
+
+    std::string_view Unit(const Space& space, std::uint32_t number) const {
+        if (!space.mini) {
+            return Sector(number);
+        }
+        const std::size_t at = std::size_t{number} * m_miniSectorSize;
+        return at + m_miniSectorSize <= m_miniStream.size()
+                   ? std::string_view(m_miniStream).substr(at, m_miniSectorSize)
+                   : std::string_view();
+    }
+
+    // The bytes of the chain from `start` in `space`, one unit at a time, until the chain ends
+    // or `enough` bytes are read. Nothing when a unit cannot be read, the chain comes back on
+    // itself, or the reading of the whole file has gone through its budget: each unit is looked
+    // at once per chain, and the whole file's chains go through its units at most twice.
+    std::optional<std::string> Chain(std::uint32_t start,
+                                     Space& space,
+                                     std::size_t enough = SIZE_MAX) {
+        const std::vector<std::uint32_t>& table = space.mini ? m_miniFat : m_fat;
+        const std::size_t unitSize = space.mini ? m_miniSectorSize : m_sectorSize;
+        const std::uint32_t chain = ++m_chains;
         std::string bytes;
-        std::vector<std::uint32_t> visited;
         std::uint32_t at = start;
         while (at != kEndOfChain && bytes.size() < enough) {
-            if (at > kLastRegularSector || at >= table.size() || visited.size() >= units) {
+            if (at > kLastRegularSector || at >= table.size() || at >= space.mark.size() ||
+                space.mark[at] == chain) {
                 return std::nullopt;
             }
-            const std::string_view piece = unit(at);
+            if (space.used >= space.budget) {
+                space.spent = true;
+                return std::nullopt;
+            }
+            ++space.used;
+            space.mark[at] = chain;
+            const std::string_view piece = Unit(space, at);
             if (piece.size() != unitSize) {
                 return std::nullopt;
             }
             bytes.append(piece);
-            visited.push_back(at);
             at = table[at];
-        }
-        // A chain that comes back to a unit it has been through is damaged, however short.
-        std::sort(visited.begin(), visited.end());
-        if (std::adjacent_find(visited.begin(), visited.end()) != visited.end()) {
-            return std::nullopt;
         }
         return bytes;
     }
@@ -262,10 +285,19 @@ private:
     std::vector<std::uint32_t> m_fat;
     std::vector<std::uint32_t> m_miniFat;
     std::string m_miniStream;
+    Space m_sectors;
+    Space m_miniSectors = MiniSpace();
+    std::uint32_t m_chains = 0;
 };
 
 }  // namespace
 
-std::optional<std::vector<CompoundStream>> ReadCompoundStreams(std::string_view file) {
-    return CompoundReader(file).Streams();
+std::optional<std::vector<CompoundStream>> ReadCompoundStreams(std::string_view file,
+                                                               CompoundReadWork* work) {
+    CompoundReadWork counted;
+    auto streams = CompoundReader(file).Streams(counted);
+    if (work) {
+        *work = counted;
+    }
+    return streams;
 }

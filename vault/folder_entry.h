@@ -33,7 +33,7 @@ struct FolderEntry {
     bool checked = false;
     bool missing = false;  // found under neither name at the last look at the disk; not stored
     std::shared_ptr<const EntryOrigin> origin = {};  // null for entries added in this run
-    EntryId id = 0;  // 0 until the rows take it in
+    EntryId id = 0;                                  // 0 until the rows take it in
 
     // The origin, the missing mark and the id are bookkeeping: two entries are equal by what is
     // shown.

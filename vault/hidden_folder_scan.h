@@ -9,9 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/path_rules.h"
 #include "vault/folder_hider.h"
 #include "vault/folder_list.h"
-#include "platform/path_rules.h"
 
 // Whether a folder name ends with the hiding suffix (letters in any case: the file system does
 // not tell case apart) and has a real name before it.

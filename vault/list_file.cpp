@@ -14,29 +14,39 @@ constexpr int kInvalidArgumentError = 5;
 constexpr char kDecodedCr = '\x8D';
 constexpr char kDecodedLf = '\x8A';
 
-bool HasSeparator(std::string_view decoded) {
-    return decoded.find(kEntrySeparator) != std::string_view::npos;
-}
-
 // A hand-edited file may end lines with a lone CR or LF, which joins entries into one line. Such
 // a line is cut at a lone break only where an entry stands on both sides, so a path whose own
 // characters encode as CR or LF (such as a Š, 0x8A) stays whole. Calls `onPiece` with each part.
+// One pass: where the last separator of the line is, is known once; the first one after the
+// piece's start is looked for once per piece, and each look starts past the one before.
 template <class OnPiece>
-void SplitAtLoneBreaks(std::string_view decoded, OnPiece&& onPiece) {
+void SplitAtLoneBreaks(std::string_view decoded, ListReadWork& work, OnPiece&& onPiece) {
     const auto first = decoded.find(kEntrySeparator);
+    const auto last = decoded.rfind(kEntrySeparator);
+    work.scanned += decoded.size();  // the looks for the first two and the last, once each
     if (first == std::string_view::npos ||
         decoded.find(kEntrySeparator, first + kEntrySeparator.size()) == std::string_view::npos) {
         onPiece(decoded);
         return;
     }
     std::size_t start = 0;
+    std::size_t separator = first;  // the first separator at or after `start`
     for (std::size_t i = 0; i < decoded.size(); ++i) {
+        ++work.scanned;
         if (decoded[i] != kDecodedCr && decoded[i] != kDecodedLf) {
             continue;
         }
-        if (HasSeparator(decoded.substr(start, i - start)) && HasSeparator(decoded.substr(i + 1))) {
+        const bool entryBefore =
+            separator != std::string_view::npos && separator + kEntrySeparator.size() <= i;
+        const bool entryAfter = last > i;
+        if (entryBefore && entryAfter) {
             onPiece(decoded.substr(start, i - start));
             start = i + 1;
+            if (separator < start) {
+                const auto next = decoded.find(kEntrySeparator, start);
+                work.scanned += (next == std::string_view::npos ? decoded.size() : next) - start;
+                separator = next;
+            }
         }
     }
     onPiece(decoded.substr(start));
@@ -100,7 +110,8 @@ void AppendEncodedLine(std::string& bytes, const StoredEntry& entry) {
 
 }  // namespace
 
-StoredList ParseListBytes(std::string_view fileBytes) {
+StoredList ParseListBytes(std::string_view fileBytes, ListReadWork* work) {
+    ListReadWork counted;
     StoredList list;
     std::string pendingKept;
     std::string decoded;
@@ -118,13 +129,16 @@ StoredList ParseListBytes(std::string_view fileBytes) {
         }
         decoded.assign(rawLine);
         ToggleHighBitInPlace(decoded);
-        SplitAtLoneBreaks(decoded, [&](std::string_view piece) {
+        SplitAtLoneBreaks(decoded, counted, [&](std::string_view piece) {
             if (!piece.empty() && piece != "\xA0") {  // a raw " " is blank, wherever it stands
                 ReadLine(piece, pendingKept, list);
             }
         });
     }
     list.keptTail = std::move(pendingKept);
+    if (work) {
+        *work = counted;
+    }
     return list;
 }
 

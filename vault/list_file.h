@@ -38,7 +38,13 @@ struct StoredList {
     friend bool operator==(const StoredList&, const StoredList&) = default;
 };
 
-StoredList ParseListBytes(std::string_view fileBytes);
+// The reader's work, counted: the characters it looked at to cut lines at lone breaks. It grows
+// with the file's size, however many lone breaks a line holds.
+struct ListReadWork {
+    std::size_t scanned = 0;
+};
+
+StoredList ParseListBytes(std::string_view fileBytes, ListReadWork* work = nullptr);
 std::string FormatListBytes(const StoredList& list);
 
 // Whether a path (in code-page bytes) comes back unchanged from the file. A pair of bytes

@@ -16,11 +16,18 @@ struct BuiltCompoundFile {
     std::vector<std::size_t> entryAt;    // each stream's directory entry, in the order given
     std::vector<std::uint32_t> startOf;  // each stream's first (mini) sector
     std::uint32_t firstDirectorySector = 0;
+    std::uint32_t firstMiniFatSector = 0;
     std::uint32_t fatSectors = 0;
 
     static std::size_t SectorAt(std::uint32_t sector) { return (std::size_t{sector} + 1) * 512; }
     // Where the allocation table says what follows `sector` (the table's sectors come first).
     static std::size_t FatEntryAt(std::uint32_t sector) { return 512 + std::size_t{sector} * 4; }
+    // Where the mini allocation table says what follows mini sector `mini` (its sectors follow
+    // one another).
+    std::size_t MiniFatEntryAt(std::uint32_t mini) const {
+        return SectorAt(firstMiniFatSector) + std::size_t{mini} * 4;
+    }
+    std::size_t Sectors() const { return (bytes.size() - 512) / 512 + 1; }
 };
 
 inline void Put16(std::string& bytes, std::size_t at, std::uint16_t value) {
@@ -83,6 +90,7 @@ inline BuiltCompoundFile BuildCompoundFile(const std::vector<CompoundStream>& st
     const std::uint32_t firstMiniStream = firstMiniFat + miniFatSectors;
     const std::uint32_t firstBig = firstMiniStream + miniStreamSectors;
     built.firstDirectorySector = firstDirectory;
+    built.firstMiniFatSector = firstMiniFat;
     built.fatSectors = fat;
 
     std::string& file = built.bytes;

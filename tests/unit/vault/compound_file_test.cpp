@@ -128,26 +128,68 @@ TEST(CompoundFile, DamageLeavesOutWhatItTouchesAndNothingElse) {
     }
 }
 
-TEST(CompoundFile, StreamsThatShareSectorsCannotMakeTheReaderHoldMoreThanItsLimit) {
-    // One stream of 1 MB, and 99 entries made to point at its sectors too.
-    std::vector<CompoundStream> streams = {{"large", Bytes(1 << 20, 'x')}};
-    for (int i = 0; i < 99; ++i) {
-        streams.push_back({"copy" + std::to_string(i), Bytes(1, 'y')});
+// Files made so that chains share sectors, loop late or end early, entry after entry: the
+// reader's work, counted in sectors and mini sectors taken, stays within twice the file's, and
+// what it holds within twice the file's size.
+TEST(CompoundFile, ChainsMadeToGoRoundTheSameSectorsCostNoMoreThanTheFile) {
+    constexpr std::uint32_t kClaimed = 64u << 20;
+    struct Case {
+        const char* what;
+        std::function<BuiltCompoundFile()> make;
+    };
+    // One large stream (1 MiB, 2,048 sectors) and `entries` more made to start on its chain and
+    // claim 64 MB; the chain's end made to loop back to its start, or left to end early.
+    const auto sharedLarge = [](int entries, bool loop) {
+        std::vector<CompoundStream> streams = {{"large", Bytes(1 << 20, 'x')}};
+        for (int i = 0; i < entries; ++i) {
+            streams.push_back({std::to_string(i), Bytes(1, 'y')});
+        }
+        BuiltCompoundFile built = BuildCompoundFile(streams);
+        for (std::size_t i = 1; i < streams.size(); ++i) {
+            Put32(built.bytes, built.entryAt[i] + 0x74, built.startOf[0]);
+            Put32(built.bytes, built.entryAt[i] + 0x78, kClaimed);
+        }
+        if (loop) {
+            Put32(built.bytes, BuiltCompoundFile::FatEntryAt(built.startOf[0] + 2047),
+                  built.startOf[0]);
+        }
+        return built;
+    };
+    const Case cases[] = {
+        {"4,000 entries on one chain that loops back at its end",
+         [&] { return sharedLarge(4000, true); }},
+        {"4,000 entries on one chain shorter than they claim",
+         [&] { return sharedLarge(4000, false); }},
+        {"4,000 small entries on one mini chain that loops back at its end",
+         [] {
+             std::vector<CompoundStream> streams = {{"small", Bytes(4000, 's')}};
+             for (int i = 0; i < 4000; ++i) {
+                 streams.push_back({std::to_string(i), Bytes(1, 'y')});
+             }
+             BuiltCompoundFile built = BuildCompoundFile(streams);
+             for (std::size_t i = 1; i < streams.size(); ++i) {
+                 Put32(built.bytes, built.entryAt[i] + 0x74, built.startOf[0]);
+                 Put32(built.bytes, built.entryAt[i] + 0x78, 4095);
+             }
+             Put32(built.bytes, built.MiniFatEntryAt(built.startOf[0] + 62), built.startOf[0]);
+             return built;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BuiltCompoundFile built = c.make();
+        CompoundReadWork work;
+        const auto read = ReadCompoundStreams(built.bytes, &work);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_LE(work.sectors, 2 * built.Sectors() + 1);
+        EXPECT_LE(work.miniSectors, 2 * (built.bytes.size() / 64) + 1);
+        std::size_t held = 0;
+        for (const CompoundStream& stream : *read) {
+            held += stream.bytes.size();
+        }
+        EXPECT_LE(held, 2 * built.bytes.size());
+        EXPECT_FALSE(read->empty());  // what came before the sharing is still read
     }
-    BuiltCompoundFile built = BuildCompoundFile(streams);
-    for (std::size_t i = 1; i < streams.size(); ++i) {
-        Put32(built.bytes, built.entryAt[i] + 0x74, built.startOf[0]);
-        Put32(built.bytes, built.entryAt[i] + 0x78, 1 << 20);
-    }
-    const auto read = ReadCompoundStreams(built.bytes);
-    ASSERT_TRUE(read.has_value());
-    std::size_t total = 0;
-    for (const CompoundStream& stream : *read) {
-        EXPECT_TRUE(stream.bytes == streams[0].bytes) << stream.name;
-        total += stream.bytes.size();
-    }
-    EXPECT_EQ(read->size(), kCompoundStreamsLimit / (1 << 20));
-    EXPECT_LE(total, kCompoundStreamsLimit);
 }
 
 TEST(JumpList, GivesTheShortcutsAndNotTheListsBookkeeping) {

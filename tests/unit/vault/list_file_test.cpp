@@ -177,6 +177,35 @@ TEST(ListFileFormat, EveryWayOfEndingALineReadsTheSameEntries) {
     }
 }
 
+// Lines made of lone breaks by the hundred thousand: the work of cutting them, counted in
+// characters looked at, stays within a small multiple of the file's size.
+TEST(ListFileFormat, LoneBreaksByTheHundredThousandCostNoMoreThanTheFile) {
+    const std::string a = ToggleHighBit(std::string_view("C:\\a|*|Hidden"));
+    const std::string b = ToggleHighBit(std::string_view("C:\\b|*|Visible"));
+    std::string joined;  // 200,000 entries on one line, each ended by a lone CR
+    for (int i = 0; i < 100000; ++i) {
+        joined += a + "\r" + b + "\r";
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"400,000 lone LFs between two entries", a + std::string(400000, '\n') + b, 2},
+        {"400,000 lone breaks inside one path",
+         ToggleHighBit(std::string_view("C:\\")) + std::string(400000, '\n') + a + "\r" + b, 2},
+        {"200,000 entries on one line", joined, 200000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListReadWork work;
+        const StoredList read = ParseListBytes(c.bytes, &work);
+        EXPECT_EQ(read.entries.size(), c.entries);
+        EXPECT_LE(work.scanned, 3 * c.bytes.size());
+    }
+}
+
 class ListFileTest : public ::testing::Test {
 protected:
     Outcome Load(FolderList& list) {
