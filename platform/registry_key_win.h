@@ -6,7 +6,21 @@
 
 #include <string>
 
+#include "platform/enumeration.h"
 #include "platform/unique_resource_win.h"
+
+// What a registry enumeration's answer means for the walk: an item, one too long to take, or
+// the end (no more items, the key deleted, access gone, anything else).
+inline EnumStep RegistryEnumStep(LONG status) {
+    switch (status) {
+        case ERROR_SUCCESS:
+            return EnumStep::Item;
+        case ERROR_MORE_DATA:
+            return EnumStep::Skipped;
+        default:
+            return EnumStep::End;
+    }
+}
 
 class RegistryKey {
 public:

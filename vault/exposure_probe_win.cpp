@@ -5,6 +5,7 @@
 #include <shobjidl.h>
 
 #include "platform/com_ptr_win.h"
+#include "platform/registry_key_win.h"
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
 #include "vault/jump_list.h"
@@ -96,6 +97,39 @@ const std::vector<SyncRoot>& ExposureProbe::SyncRoots() {
     return m_syncRoots;
 }
 
+namespace {
+
+// A sync root is one key a provider and account, each holding a path a user: no system holds
+// thousands; a key that answers more is not read further.
+constexpr std::size_t kMostSyncRootKeys = 4096;
+
+// The paths one provider's account key ("OneDrive!S-1-5-...!Personal") holds in its
+// "UserSyncRoots", one value a user.
+void ReadUserSyncRoots(HKEY manager, const std::wstring& account, std::vector<SyncRoot>& roots) {
+    const std::string provider = Narrow(account.substr(0, account.find(L'!')));
+    UniqueRegistryKey users;
+    if (::RegOpenKeyExW(manager, (account + L"\\UserSyncRoots").c_str(), 0,
+                        KEY_READ | KEY_WOW64_64KEY, users.Put()) != ERROR_SUCCESS) {
+        return;
+    }
+    EnumerateIndices(kMostSyncRootKeys, [&](std::size_t index) {
+        wchar_t valueName[256];
+        DWORD nameLength = static_cast<DWORD>(std::size(valueName));
+        wchar_t path[MAX_PATH * 2] = {};
+        DWORD size = sizeof(path) - sizeof(wchar_t);
+        DWORD type = 0;
+        const EnumStep step = RegistryEnumStep(
+            ::RegEnumValueW(users.Get(), static_cast<DWORD>(index), valueName, &nameLength, nullptr,
+                            &type, reinterpret_cast<BYTE*>(path), &size));
+        if (step == EnumStep::Item && (type == REG_SZ || type == REG_EXPAND_SZ) && path[0]) {
+            roots.push_back({Narrow(path), provider});
+        }
+        return step;
+    });
+}
+
+}  // namespace
+
 std::vector<SyncRoot> ExposureProbe::ReadSyncRoots() const {
     std::vector<SyncRoot> roots;
     // Registered roots: one key a provider and account ("OneDrive!S-1-5-...!Personal"), its
@@ -104,37 +138,16 @@ std::vector<SyncRoot> ExposureProbe::ReadSyncRoots() const {
     if (::RegOpenKeyExW(m_places.syncRootsRoot, m_places.syncRootsKey.c_str(), 0,
                         KEY_READ | KEY_WOW64_64KEY, manager.Put()) == ERROR_SUCCESS) {
         wchar_t name[256];
-        for (DWORD index = 0;; ++index) {
+        EnumerateIndices(kMostSyncRootKeys, [&](std::size_t index) {
             DWORD length = static_cast<DWORD>(std::size(name));
-            if (::RegEnumKeyExW(manager.Get(), index, name, &length, nullptr, nullptr, nullptr,
-                                nullptr) != ERROR_SUCCESS) {
-                break;
+            const EnumStep step =
+                RegistryEnumStep(::RegEnumKeyExW(manager.Get(), static_cast<DWORD>(index), name,
+                                                 &length, nullptr, nullptr, nullptr, nullptr));
+            if (step == EnumStep::Item) {
+                ReadUserSyncRoots(manager.Get(), std::wstring(name, length), roots);
             }
-            const std::wstring account(name, length);
-            const std::string provider = Narrow(account.substr(0, account.find(L'!')));
-            UniqueRegistryKey users;
-            if (::RegOpenKeyExW(manager.Get(), (account + L"\\UserSyncRoots").c_str(), 0,
-                                KEY_READ | KEY_WOW64_64KEY, users.Put()) != ERROR_SUCCESS) {
-                continue;
-            }
-            for (DWORD value = 0;; ++value) {
-                wchar_t valueName[256];
-                DWORD nameLength = static_cast<DWORD>(std::size(valueName));
-                wchar_t path[MAX_PATH * 2] = {};
-                DWORD size = sizeof(path) - sizeof(wchar_t);
-                DWORD type = 0;
-                const LONG status =
-                    ::RegEnumValueW(users.Get(), value, valueName, &nameLength, nullptr, &type,
-                                    reinterpret_cast<BYTE*>(path), &size);
-                if (status == ERROR_NO_MORE_ITEMS) {
-                    break;
-                }
-                if (status == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ) &&
-                    path[0]) {
-                    roots.push_back({Narrow(path), provider});
-                }
-            }
-        }
+            return step;
+        });
     }
     for (const wchar_t* variable : {L"OneDrive", L"OneDriveConsumer", L"OneDriveCommercial"}) {
         if (const std::wstring path = Environment(variable); !path.empty()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_box_win.h"
+#include "platform/registry_key_win.h"
 #include "platform/text_win.h"
 #include "protect/add_remove_win.h"
 #include "protect/machine_registry_win.h"
@@ -179,4 +180,37 @@ TEST_F(SettingsRegistryTest, RunEntryIsQuotedWrittenOnceAndRemoved) {
     EXPECT_EQ(RegQuery(kRunKey, L"Murkwell"), "");
     ApplyStartWithWindows(false, L"Murkwell");  // removing a missing entry is harmless
     EXPECT_EQ(RegQuery(kRunKey, L"Murkwell"), "");
+}
+
+// A key deleted by another program while it is walked: the walk ends, not spins.
+TEST(RegistryEnumeration, AKeyDeletedWhileItIsWalkedEndsTheWalk) {
+    constexpr wchar_t kPath[] = L"Software\\Kestrelby\\MurkwellEnumerationTest";
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                &key, nullptr),
+              ERROR_SUCCESS);
+    const UniqueRegistryKey owned(key);
+    for (const wchar_t* name : {L"a", L"b", L"c"}) {
+        ::RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"x"), 4);
+    }
+    std::vector<LONG> answers;
+    const std::size_t asked = EnumerateIndices(1'000'000, [&](std::size_t index) {
+        wchar_t name[16];
+        DWORD length = static_cast<DWORD>(std::size(name));
+        const LONG status = ::RegEnumValueW(key, static_cast<DWORD>(index), name, &length, nullptr,
+                                            nullptr, nullptr, nullptr);
+        answers.push_back(status);
+        if (index == 0) {
+            ::RegDeleteTreeW(HKEY_CURRENT_USER, kPath);
+            ::RegDeleteKeyW(HKEY_CURRENT_USER, kPath);
+        }
+        return RegistryEnumStep(status);
+    });
+    EXPECT_LE(asked, 4u);
+    EXPECT_EQ(answers.front(), ERROR_SUCCESS);
+    EXPECT_NE(answers.back(), ERROR_SUCCESS);
+    // Whatever the system answers for a key gone, the walk takes it as the end.
+    EXPECT_EQ(RegistryEnumStep(ERROR_KEY_DELETED), EnumStep::End);
+    EXPECT_EQ(RegistryEnumStep(ERROR_ACCESS_DENIED), EnumStep::End);
+    EXPECT_EQ(RegistryEnumStep(ERROR_MORE_DATA), EnumStep::Skipped);
 }
