@@ -227,7 +227,11 @@ if(MURKWELL_TESTS)
             NO_PRETTY_VALUES PROPERTIES ${properties})
     endfunction()
 
-    murkwell_wine_tests(win_tests win SOURCES
+    # A symbolic link in a Recent folder, made in the run's prefix before the tests that use it.
+    add_test(NAME Prepare.RecentLink COMMAND ${CMAKE_SOURCE_DIR}/tests/win/make_recent_link.sh)
+    set_tests_properties(Prepare.RecentLink PROPERTIES FIXTURES_SETUP recent_link LABELS win)
+
+    murkwell_wine_tests(win_tests win FIXTURES recent_link SOURCES
         tests/win/test_folder.cpp
         tests/win/message_box_watcher.cpp
         tests/win/text_win_test.cpp

@@ -344,6 +344,7 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
         std::vector<std::string> done;  // the folders moved, in order
         std::chrono::steady_clock::time_point lastSave;
         std::vector<Exposure> recent;  // shortcuts into the folders, offered once they are hidden
+        bool lookedEverywhere = true;  // the look before hiding ended in time
         // Entries that name the same folder as an item (the list may hold a folder twice):
         // they take the word the item's folder takes.
         std::unordered_map<std::string, std::vector<EntryId>> namesakes;
@@ -395,6 +396,7 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
         if (!LookOutBeforeHiding(paths, state->recent)) {
             return;  // the user keeps the folders as they are
         }
+        state->lookedEverywhere = !m_env.lookout || m_env.lookout->LastLookWhole();
     }
     if (hide && anyToMove && m_unsaved && !Save(attendance)) {
         // The file would not know the folders hidden now: nothing is hidden until it can.
@@ -513,6 +515,9 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
         }
         if (hide) {
             OfferToRecycleShortcuts(state->recent, state->done);
+            if (!state->lookedEverywhere && m_env.notices) {
+                m_env.notices->Tell("Hidden folders may still be seen", NotAllLookedAtText());
+            }
         }
     };
     const std::size_t count = state->items.size();
@@ -602,7 +607,7 @@ void FolderCommands::OfferToRecycleShortcuts(const std::vector<Exposure>& recent
                            PromptIcon::Question) != PromptAnswer::Yes) {
         return;
     }
-    if (!m_env.lookout->Recycle(shortcuts)) {
+    if (!m_env.lookout->Recycle(shortcuts, hidden)) {
         m_env.prompter.Ask(ShortcutsNotRecycledText(), m_env.appTitle, PromptButtons::Ok,
                            PromptIcon::Warning);
     }
@@ -613,6 +618,10 @@ void FolderCommands::TellWhereStillSeen(const std::vector<std::string>& hidden) 
         return;
     }
     const std::vector<Exposure> findings = m_env.lookout->Check(hidden);
+    if (!m_env.lookout->LastLookWhole()) {
+        m_env.notices->Tell("Hidden folders may still be seen", NotAllLookedAtText());
+        return;
+    }
     if (findings.empty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/gdi_win.h"
@@ -452,10 +453,20 @@ void MainWindow::RunPrivacyCheck() {
             hidden.push_back(entry.path);
         }
     }
-    const std::vector<Exposure> findings =
-        CheckHiddenFolders(hidden, ExposureProbe().Explorer(),
-                           [this](const std::string& path) { return m_lookout.Check({path}); });
-    const PrivacyReport report = ReportFindings(findings);
+    // One look for all of them, its wait bounded: grouped by folder afterwards.
+    std::map<std::string, std::vector<Exposure>> byFolder;
+    for (Exposure& exposure : m_lookout.Check(hidden)) {
+        byFolder[exposure.folder].push_back(std::move(exposure));
+    }
+    const std::vector<Exposure> findings = CheckHiddenFolders(
+        hidden, ExposureProbe().Explorer(),
+        [&](const std::string& path) { return std::exchange(byFolder[path], {}); });
+    PrivacyReport report = ReportFindings(findings);
+    if (!m_lookout.LastLookWhole()) {
+        // What was not looked at may hold findings: "nothing found" would not be true.
+        report.text = findings.empty() ? NotAllLookedAtText()
+                                       : report.text + "\r\n\r\n" + NotAllLookedAtText();
+    }
     if (report.shortcuts.empty()) {
         m_prompter.Ask(report.text, m_appTitle, PromptButtons::Ok,
                        findings.empty() ? PromptIcon::Information : PromptIcon::Warning);
@@ -464,7 +475,7 @@ void MainWindow::RunPrivacyCheck() {
     const PromptAnswer answer = m_prompter.Ask(
         report.text + "\r\n\r\n" + RecycleFoundShortcutsQuestion(report.shortcuts.size()),
         m_appTitle, PromptButtons::YesNo, PromptIcon::Warning);
-    if (answer == PromptAnswer::Yes && !m_lookout.Recycle(report.shortcuts)) {
+    if (answer == PromptAnswer::Yes && !m_lookout.Recycle(report.shortcuts, hidden)) {
         m_prompter.Ask(ShortcutsNotRecycledText(), m_appTitle, PromptButtons::Ok,
                        PromptIcon::Warning);
     }

@@ -388,3 +388,19 @@ std::string RecycleFoundShortcutsQuestion(std::size_t shortcuts) {
            (one ? "The file it points to is not touched."
                 : "The files they point to are not touched.");
 }
+
+bool IsShortcutFileName(std::string_view name) {
+    constexpr std::string_view kExtension = ".lnk";
+    if (name.size() <= kExtension.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - kExtension.size());
+    for (std::size_t i = 0; i < kExtension.size(); ++i) {
+        const char c =
+            end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+        if (c != kExtension[i]) {
+            return false;
+        }
+    }
+    return true;
+}

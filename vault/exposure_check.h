@@ -66,6 +66,11 @@ bool PathIsWithin(std::string_view path, std::string_view root);
 // The sync root `path` lies in (the innermost, when they nest); none when it lies in none.
 std::optional<SyncRoot> SyncRootHolding(std::string_view path, const std::vector<SyncRoot>& roots);
 
+// Whether a file's name (as its folder lists it) is a shortcut's: it ends with ".lnk" exactly,
+// in any case. A listing for "*.lnk" also gives "notes.lnkx" and "a.lnk " through their short
+// names; those are not shortcuts to read or to move.
+bool IsShortcutFileName(std::string_view name);
+
 // Whether Explorer shows hidden folders that also carry the system mark: both settings on.
 bool ExplorerShowsHiddenFolders(const ExplorerView& view);
 

@@ -107,3 +107,9 @@ std::string ShortcutsNotRecycledText() {
     return "Some of the shortcuts could not be moved to the Recycle Bin; they are where they "
            "were. Privacy Check in the File menu lists them.";
 }
+
+std::string NotAllLookedAtText() {
+    return "Not every place where a hidden folder can still be seen was looked at: the look took "
+           "too long (a slow drive, or many shortcuts or jump lists to read). File > Privacy "
+           "Check looks again.";
+}

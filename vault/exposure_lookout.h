@@ -17,8 +17,14 @@ public:
     virtual bool MayAsk() const = 0;
     // What makes the folders at `paths` visible somewhere, all of them, in one look.
     virtual std::vector<Exposure> Check(const std::vector<std::string>& paths) = 0;
-    // Moves these shortcut files to the Recycle Bin; false when one could not be moved.
-    virtual bool Recycle(const std::vector<std::string>& shortcuts) = 0;
+    // Whether the last Check looked everywhere: a look at what other programs keep (shortcuts,
+    // jump lists, drives) that takes too long is not waited for, and gives what it knows.
+    virtual bool LastLookWhole() const { return true; }
+    // Moves these shortcut files to the Recycle Bin, each that still points into one of
+    // `folders` when it is moved; one that cannot move never stops the others. False when one
+    // could not be moved.
+    virtual bool Recycle(const std::vector<std::string>& shortcuts,
+                         const std::vector<std::string>& folders) = 0;
 
     enum class PlaceAnswer { Hide, AlwaysHide, Cancel };
     // The question before Hide, with buttons that say what they do: Hide, Always Hide (hide,
@@ -50,3 +56,5 @@ std::string RecycleShortcutsQuestion(std::size_t shortcuts, std::size_t jumpList
 std::string JumpListsStillNameText(std::size_t jumpLists);
 // Said when the shortcuts could not all be moved.
 std::string ShortcutsNotRecycledText();
+// Said after Hide, and in Privacy Check, when the look did not finish in time.
+std::string NotAllLookedAtText();

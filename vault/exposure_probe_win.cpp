@@ -196,7 +196,8 @@ std::vector<RecentShortcut> ExposureProbe::ReadRecent() {
         return shortcuts;
     }
     do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            !IsShortcutFileName(Narrow(found.cFileName))) {
             continue;
         }
         const std::wstring path = folder + L"\\" + found.cFileName;

@@ -300,7 +300,9 @@ public:
     // ExposureLookout: synced folders are asked about; nothing else is found.
     bool MayAsk() const override { return true; }
     std::vector<Exposure> Check(const std::vector<std::string>& paths) override;
-    bool Recycle(const std::vector<std::string>&) override { return true; }
+    bool Recycle(const std::vector<std::string>&, const std::vector<std::string>&) override {
+        return true;
+    }
     PlaceAnswer AskHideAnyway(const std::string& question) override;
     std::string NotAskedAbout() const override;
     void SetNotAskedAbout(const std::string& folders) override;

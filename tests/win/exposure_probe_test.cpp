@@ -15,6 +15,7 @@
 #include "platform/text_win.h"
 #include "tests/win/jump_list_file.h"
 #include "tests/win/test_folder.h"
+#include "vault/exposure_lookout_win.h"
 #include "vault/exposure_probe_win.h"
 #include "vault/jump_list.h"
 
@@ -187,4 +188,79 @@ TEST_F(ExposureProbeTest, AFolderIsOnItsParentsDriveAndEachDriveIsAskedForItself
     // Another drive is asked afresh (Wine's Z: is the root of the host's file system).
     EXPECT_EQ(probe.DriveOf("Z:\\tmp").kind, DriveKind::Fixed);
     EXPECT_EQ(probe.DriveOf("Q:\\Nowhere").kind, DriveKind::Unknown);
+}
+
+// Only a shortcut right in the Recent folder, opened as itself and still pointing into the
+// folder when it is moved, goes to the Recycle Bin, each on its own: a symbolic link to a
+// shortcut elsewhere, a shortcut re-pointed meanwhile and a file whose name only looks like a
+// shortcut's stay, and none of them stops the others.
+TEST_F(ExposureProbeTest, OnlyShortcutsRightInRecentThatStillPointIntoTheFolderAreRecycled) {
+    const std::wstring root = L"C:\\murkwell-recent-link";  // made by the RecentLink fixture
+    const std::wstring recent = root + L"\\Recent";
+    scratch.MakeFolder(L"Tax");
+    MakeShortcut(root + L"\\Elsewhere\\real.lnk", scratch.PathOf(L"Tax\\a.pdf"));
+    MakeShortcut(recent + L"\\plain.lnk", scratch.PathOf(L"Tax\\b.pdf"));
+    MakeShortcut(recent + L"\\re-pointed.lnk", scratch.PathOf(L"Tax\\c.pdf"));
+    MakeShortcut(recent + L"\\notes.lnkx", scratch.PathOf(L"Tax\\d.pdf"));
+    ExposureProbe::Places places = TestPlaces();
+    places.recentFolder = recent;
+    SystemExposureLookout lookout(
+        {[] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
+         [] { return std::string(); }, [](const std::string&) {}},
+        places);
+    const auto found = lookout.Check({scratch.Utf8PathOf(L"Tax")});
+    ASSERT_TRUE(lookout.LastLookWhole());
+    std::vector<std::string> offered;
+    for (const Exposure& exposure : found) {
+        offered.insert(offered.end(), exposure.shortcuts.begin(), exposure.shortcuts.end());
+    }
+    std::sort(offered.begin(), offered.end());
+    // The listing for "*.lnk" gives "notes.lnkx" through its short name: it is not offered.
+    EXPECT_EQ(offered, (std::vector<std::string>{Narrow(recent + L"\\plain.lnk"),
+                                                 Narrow(recent + L"\\re-pointed.lnk"),
+                                                 Narrow(recent + L"\\sym.lnk")}));
+    // Windows rewrites a shortcut of the same name when another file of that name is opened.
+    MakeShortcut(recent + L"\\re-pointed.lnk", scratch.PathOf(L"Other\\c.pdf"));
+    offered.push_back(Narrow(recent + L"\\notes.lnkx"));
+
+    EXPECT_FALSE(lookout.Recycle(offered, {scratch.Utf8PathOf(L"Tax")}));
+    EXPECT_EQ(::GetFileAttributesW((recent + L"\\plain.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW((recent + L"\\re-pointed.lnk").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW((recent + L"\\notes.lnkx").c_str()), INVALID_FILE_ATTRIBUTES);
+    // The link stays, and so does the file it points to, outside the Recent folder.
+    EXPECT_NE(::GetFileAttributesW((recent + L"\\sym.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW((root + L"\\Elsewhere\\real.lnk").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+}
+
+// A look that takes longer than the window waits (thousands of shortcuts to read) is not waited
+// for: the window goes on knowing it did not look everywhere, and the next look, once the first
+// has read them, takes what it read.
+TEST_F(ExposureProbeTest, ALookTooLongToWaitForGoesOnAndTheNextTakesWhatItRead) {
+    scratch.MakeFolder(L"Recent");
+    scratch.MakeFolder(L"Tax");
+    constexpr int kShortcuts = 4000;  // reading them takes about half a second here
+    const std::wstring first = scratch.PathOf(L"Recent\\0.pdf.lnk");
+    MakeShortcut(first, scratch.PathOf(L"Tax\\a.pdf"));
+    for (int i = 1; i < kShortcuts; ++i) {
+        const std::wstring copy = scratch.PathOf(L"Recent\\" + std::to_wstring(i) + L".pdf.lnk");
+        ASSERT_TRUE(::CopyFileW(first.c_str(), copy.c_str(), TRUE));
+    }
+    SystemExposureLookout lookout(
+        {[] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
+         [] { return std::string(); }, [](const std::string&) {}},
+        TestPlaces());
+    const std::string tax = scratch.Utf8PathOf(L"Tax");
+    EXPECT_TRUE(lookout.Check({tax}).empty());
+    EXPECT_FALSE(lookout.LastLookWhole());
+
+    std::vector<Exposure> found;
+    for (int tries = 0; tries < 100 && !lookout.LastLookWhole(); ++tries) {
+        found = lookout.Check({tax});
+    }
+    ASSERT_TRUE(lookout.LastLookWhole());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, ExposureKind::RecentItems);
+    EXPECT_EQ(found[0].shortcuts.size(), static_cast<std::size_t>(kShortcuts));
 }

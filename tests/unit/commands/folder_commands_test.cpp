@@ -922,7 +922,8 @@ public:
         }
         return found;
     }
-    bool Recycle(const std::vector<std::string>& shortcuts) override {
+    bool Recycle(const std::vector<std::string>& shortcuts,
+                 const std::vector<std::string>&) override {
         recycled.push_back(shortcuts);
         return recycles;
     }
