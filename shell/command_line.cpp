@@ -21,6 +21,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return {};
     }
     if (IsSwitch(arguments[0], "showall")) {
+        if (arguments.size() >= 2 && IsSwitch(arguments[1], "unattended")) {
+            return {CommandLineRequest::ShowAll, {}, true};
+        }
+        // Another switch after it is refused: a mistyped /unattended must not wait for a password.
+        if (arguments.size() >= 2 && !arguments[1].empty() &&
+            (arguments[1][0] == '/' || arguments[1][0] == '-')) {
+            return {CommandLineRequest::UnknownSwitch, arguments[1]};
+        }
         return {CommandLineRequest::ShowAll, {}};
     }
     if (IsSwitch(arguments[0], "hiddencount")) {
@@ -56,7 +64,8 @@ std::string RefusalText(const ParsedCommandLine& parsed) {
                    "Murkwell.exe /scan \"D:\\Old Files\". No folder was searched.";
         case CommandLineRequest::UnknownSwitch:
             return "Murkwell.exe does not know \"" + parsed.path +
-                   "\". It knows /showall, /hiddencount, /check and /scan PATH.";
+                   "\". It knows /showall (with /unattended), /hiddencount, /check and /scan "
+                   "PATH.";
         default:
             return {};
     }

@@ -3,7 +3,7 @@
 // "/scan PATH" lists the hidden folders under PATH on the console and ends; "/showall" shows
 // every listed folder without opening the window and ends; "/hiddencount" counts the listed
 // folders that are hidden, for the uninstaller; "/check" says where a hidden folder can still be
-// seen.
+// seen. "/showall /unattended" asks nothing: where a password would be asked, nothing is shown.
 
 #include <string>
 #include <vector>
@@ -22,6 +22,9 @@ enum class CommandLineRequest {
 struct ParsedCommandLine {
     CommandLineRequest request = CommandLineRequest::OpenWindow;
     std::string path;  // UTF-8, as given
+    // "/showall /unattended": no one is there to answer (a silent uninstall), so nothing is
+    // asked, the password included.
+    bool unattended = false;
 
     friend bool operator==(const ParsedCommandLine&, const ParsedCommandLine&) = default;
 };

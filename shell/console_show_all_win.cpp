@@ -89,9 +89,16 @@ struct ConsoleListRun {
 
 }  // namespace
 
-int RunShowAll() {
+int RunShowAll(bool unattended) {
     ConsoleListRun run;
     UserSettings settings(run.product.companyName, run.product.productName);
+    if (unattended && ReadsAsOne(settings.Read(settings::kPassword, settings::kOff))) {
+        // No one is there to give it: a prompt would wait for ever.
+        run.errors.WriteLine(
+            L"A password is asked before any folder is shown, and no one is there to give it: no "
+            L"folder was shown.");
+        return kShowAllNoPassword;
+    }
     if (!PasswordGiven(settings, run.product.productName)) {
         run.errors.WriteLine(L"The password was not given: no folder was shown.");
         return kShowAllNoPassword;

@@ -62,7 +62,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                 .WriteLine(L"Murkwell is running: close it, then try again. No folder was shown.");
             return kShowAllSomeStillHidden;
         }
-        return RunShowAll();
+        return RunShowAll(parsed.unattended);
     }
     if (parsed.request == CommandLineRequest::HiddenCount) {
         return RunHiddenCount();  // reads only: the running copy may be left alone

@@ -182,17 +182,33 @@ Section "-un.Folders still hidden"
     Quit
     showAll:
     ClearErrors
-    ExecWait '"$INSTDIR\Murkwell.exe" /showall' $0
+    ${If} ${Silent}
+        ; No one is there to give a password: the program asks nothing, and a password it would
+        ; ask for keeps every folder as it is.
+        ExecWait '"$INSTDIR\Murkwell.exe" /showall /unattended' $0
+    ${Else}
+        ExecWait '"$INSTDIR\Murkwell.exe" /showall' $0
+    ${EndIf}
     ${If} ${Errors}
     ${OrIf} $0 <> 0
         StrCpy $KeepList 1
         ${If} $0 = 3
+        ${AndIf} ${Silent}
+            StrCpy $1 "A password is asked before ${PRODUCT} shows hidden folders, and no one was there to give it (a silent uninstall), so no folder was shown."
+        ${ElseIf} $0 = 3
             StrCpy $1 "The password was not given, so no folder was shown."
         ${Else}
             StrCpy $1 "Some folders could not be shown (a folder may be open in another program, or on a drive that is not there)."
         ${EndIf}
         MessageBox MB_OK|MB_ICONEXCLAMATION \
             "$1$\r$\n$\r$\nThe list is kept: data.dat and data.bak stay in$\r$\n$\r$\n$INSTDIR$\r$\n$\r$\nInstall ${PRODUCT} into this folder again to show the folders." /SD IDOK
+        DetailPrint "$1 The list is kept: data.dat and data.bak stay in $INSTDIR."
+        ${If} ${Silent}
+            ; A silent uninstall's log, in the folder it leaves: why the folder is still there.
+            FileOpen $2 "$INSTDIR\Uninstall log.txt" w
+            FileWrite $2 "$1$\r$\n$\r$\nThe list is kept: data.dat and data.bak stay in$\r$\n$INSTDIR$\r$\nInstall ${PRODUCT} into this folder again to show the folders.$\r$\n"
+            FileClose $2
+        ${EndIf}
     ${EndIf}
     Return
     keepList:
@@ -207,6 +223,7 @@ Section "un.${PRODUCT}" SectionUninstallProgram
     ${If} $KeepList = 0
         Delete "$INSTDIR\data.dat"
         Delete "$INSTDIR\data.bak"
+        Delete "$INSTDIR\Uninstall log.txt"
     ${EndIf}
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"

@@ -358,6 +358,26 @@ TEST_F(InstallTest, UninstallWithAnEmptyListShowsWhatItsBackupListsHidden) {
     EXPECT_FALSE(FileThere(folder));  // removed only once nothing it listed was still hidden
 }
 
+// A silent uninstall has no one to give the password the program asks before it shows folders:
+// nothing waits for it; the list is kept, and the log left in the folder says why.
+TEST_F(InstallTest, ASilentUninstallWithAPasswordSetNeverWaitsAndKeepsTheList) {
+    const std::wstring folder = chosen.PathOf(L"Murkwell");
+    ASSERT_EQ(Install(folder), 0);
+    MakeHiddenFolder(L"Tax");
+    WriteList(folder + L"\\data.dat", {{folders.Utf8PathOf(L"Tax"), "Hidden"}});
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Kestrelby\\Murkwell\\Settings", L"chkPassword",
+                      REG_SZ, L"1", sizeof(L"1"));
+
+    ASSERT_TRUE(Uninstall(folder));
+
+    EXPECT_TRUE(folders.Exists(L"TaxHIDDEN123456"));
+    EXPECT_FALSE(FileThere(folder + L"\\Murkwell.exe"));
+    EXPECT_EQ(StatusesIn(folder + L"\\data.dat"), std::vector<std::string>{"Hidden"});
+    const std::string log = FileBytes(folder + L"\\Uninstall log.txt");
+    EXPECT_NE(log.find("no one was there to give it"), std::string::npos) << log;
+    EXPECT_NE(log.find("The list is kept"), std::string::npos) << log;
+}
+
 TEST_F(InstallTest, UninstallKeepsTheListWhenAFolderCannotBeShown) {
     const std::wstring folder = chosen.PathOf(L"Murkwell");
     ASSERT_EQ(Install(folder), 0);

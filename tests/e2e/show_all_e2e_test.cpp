@@ -111,6 +111,10 @@ TEST_F(ShowAllTest, AsksThePasswordWhenTheStartDoes) {
     SetPassword("Open sesame");
     const std::string listBefore = programFolder.ReadFile(L"data.dat");
 
+    // Unattended (a silent uninstall): no prompt waits for anyone; nothing is shown.
+    EXPECT_EQ(Run(L"/showall /unattended"), kShowAllNoPassword);
+    EXPECT_TRUE(scratch.Exists(L"TaxHIDDEN123456"));
+    EXPECT_EQ(programFolder.ReadFile(L"data.dat"), listBefore);
     {
         // Cancelled: nothing changes.
         const UniqueKernelHandle process = Start(L"/showall");

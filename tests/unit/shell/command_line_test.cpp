@@ -19,6 +19,9 @@ TEST(CommandLine, ScanTakesThePathThatFollowsAndShowAllStandsAlone) {
         {{"/scan", ""}, {CommandLineRequest::ScanUsage, ""}},
         {{"/showall"}, {CommandLineRequest::ShowAll, ""}},
         {{"-ShowAll", "ignored"}, {CommandLineRequest::ShowAll, ""}},
+        {{"/showall", "/unattended"}, {CommandLineRequest::ShowAll, "", true}},
+        {{"-SHOWALL", "-Unattended"}, {CommandLineRequest::ShowAll, "", true}},
+        {{"/showall", "/unatended"}, {CommandLineRequest::UnknownSwitch, "/unatended"}},
         {{"/HiddenCount"}, {CommandLineRequest::HiddenCount, ""}},
         {{"-CHECK"}, {CommandLineRequest::Check, ""}},
         {{"/checks"}, {CommandLineRequest::UnknownSwitch, "/checks"}},
@@ -43,8 +46,8 @@ TEST(CommandLine, ScanTakesThePathThatFollowsAndShowAllStandsAlone) {
 
 TEST(CommandLine, EachRefusalSaysWhatToDoInOneLine) {
     EXPECT_EQ(RefusalText({CommandLineRequest::UnknownSwitch, "/showal"}),
-              "Murkwell.exe does not know \"/showal\". It knows /showall, /hiddencount, /check and "
-              "/scan PATH.");
+              "Murkwell.exe does not know \"/showal\". It knows /showall (with /unattended), "
+              "/hiddencount, /check and /scan PATH.");
     EXPECT_NE(RefusalText({CommandLineRequest::ScanSplitPath, "C:\\Old"}).find("quotation marks"),
               std::string::npos);
     EXPECT_EQ(RefusalText({CommandLineRequest::ScanUsage, ""}), "Usage: Murkwell.exe /scan PATH");
