@@ -547,9 +547,10 @@ bool FolderCommands::LookOutBeforeHiding(const std::vector<std::string>& paths,
     }
     std::vector<Exposure> place;
     const std::string notAskedAbout = m_env.lookout->NotAskedAbout();
+    const NotAskedAbout notAsked(notAskedAbout);
     for (Exposure& exposure : m_env.lookout->Check(paths)) {
         if (IsAboutThePlace(exposure)) {
-            if (!IsNotAskedAbout(notAskedAbout, exposure.folder)) {
+            if (!notAsked.Holds(exposure.folder)) {
                 place.push_back(std::move(exposure));
             }
         } else if (exposure.kind == ExposureKind::RecentItems ||

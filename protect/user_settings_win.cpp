@@ -19,7 +19,7 @@ std::string UserSettings::Read(std::string_view key, std::string_view defaultVal
     DWORD size = 0;
     std::wstring value;
     if (settings.QueryType(name, type, size) != ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ) ||
+        (type != REG_SZ && type != REG_EXPAND_SZ) || size > kMostSettingBytes ||
         settings.ReadText(name, size, value) != ERROR_SUCCESS) {
         return std::string(defaultValue);
     }

@@ -23,8 +23,8 @@ std::string_view WithoutClosingSeparators(std::string_view path) {
     return path;
 }
 
-// A path as names compare on the disk: ASCII letters in capitals, "\" for "/", no closing
-// separator (but a drive's root keeps its own).
+}  // namespace
+
 std::string FoldedPath(std::string_view path) {
     path = WithoutClosingSeparators(path);
     std::string folded;
@@ -34,6 +34,8 @@ std::string FoldedPath(std::string_view path) {
     }
     return folded;
 }
+
+namespace {
 
 constexpr std::string_view kClearJumpListsAdvice =
     "To clear jump lists, turn off \"Show recently opened items in Start, Jump Lists and File "

@@ -58,6 +58,10 @@ struct Exposure {
     std::vector<std::string> jumpLists;  // JumpListItems: the jump-list files that name it
 };
 
+// A path as names compare on the disk: ASCII letters in capitals, "\" for "/", no closing
+// separator (but a drive's root keeps its own). Two paths name one folder when these are equal.
+std::string FoldedPath(std::string_view path);
+
 // Whether `path` is `root` or lies inside it, as the disk compares names: letter case does not
 // matter, "\" and "/" are one, a closing separator is no part of a name. "C:\Photos 2" does not
 // lie in "C:\Photos".

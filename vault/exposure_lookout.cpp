@@ -30,12 +30,17 @@ std::vector<std::string_view> NotAskedAboutFolders(std::string_view stored) {
     return folders;
 }
 
-// One folder named two ways, as the disk compares names.
-bool SameFolder(std::string_view one, std::string_view other) {
-    return PathIsWithin(one, other) && PathIsWithin(other, one);
+}  // namespace
+
+NotAskedAbout::NotAskedAbout(std::string_view stored) {
+    for (const std::string_view folder : NotAskedAboutFolders(stored)) {
+        m_folders.insert(FoldedPath(folder));
+    }
 }
 
-}  // namespace
+bool NotAskedAbout::Holds(std::string_view folder) const {
+    return m_folders.contains(FoldedPath(folder));
+}
 
 bool IsAboutThePlace(const Exposure& exposure) {
     return exposure.kind == ExposureKind::SyncedFolder ||
@@ -57,9 +62,7 @@ std::string HideAnywayQuestion(const std::vector<Exposure>& placeFindings) {
 }
 
 bool IsNotAskedAbout(std::string_view stored, std::string_view folder) {
-    const auto folders = NotAskedAboutFolders(stored);
-    return std::any_of(folders.begin(), folders.end(),
-                       [&](std::string_view listed) { return SameFolder(listed, folder); });
+    return NotAskedAbout(stored).Holds(folder);
 }
 
 std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders) {
@@ -67,9 +70,13 @@ std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::st
     if (!updated.empty() && updated.back() != '|') {
         updated.push_back('|');
     }
+    std::unordered_set<std::string> listed;
+    for (const std::string_view folder : NotAskedAboutFolders(updated)) {
+        listed.insert(FoldedPath(folder));
+    }
     for (const std::string& folder : folders) {
         if (!folder.empty() && folder.find('|') == std::string::npos &&
-            !IsNotAskedAbout(updated, folder)) {
+            listed.insert(FoldedPath(folder)).second) {
             updated += folder + '|';
         }
     }
@@ -77,10 +84,13 @@ std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::st
 }
 
 std::string WithoutNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders) {
+    std::unordered_set<std::string> gone;
+    for (const std::string& folder : folders) {
+        gone.insert(FoldedPath(folder));
+    }
     std::string kept;
     for (const std::string_view listed : NotAskedAboutFolders(stored)) {
-        if (std::none_of(folders.begin(), folders.end(),
-                         [&](const std::string& folder) { return SameFolder(listed, folder); })) {
+        if (!gone.contains(FoldedPath(listed))) {
             kept.append(listed).push_back('|');
         }
     }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "vault/exposure_check.h"
@@ -35,7 +36,16 @@ public:
     virtual void SetNotAskedAbout(const std::string& folders) = 0;
 };
 
-// The stored folders not asked about: full paths, each ending with "|" (no path holds one).
+// The stored folders not asked about: full paths, each ending with "|" (no path holds one). The
+// stored text is read once, whatever its size, and each folder then looked up.
+class NotAskedAbout {
+public:
+    explicit NotAskedAbout(std::string_view stored);
+    bool Holds(std::string_view folder) const;
+
+private:
+    std::unordered_set<std::string> m_folders;  // FoldedPath of each
+};
 bool IsNotAskedAbout(std::string_view stored, std::string_view folder);
 std::string WithNotAskedAbout(std::string_view stored, const std::vector<std::string>& folders);
 // The stored list without `folders`: a folder taken out of the list is asked about again once

@@ -74,6 +74,14 @@ TEST_F(SettingsRegistryTest, UserSettingsAreStringsUnderTheProductKey) {
     EXPECT_EQ(user.Read(settings::kStealthMin, "0"), "0");
 }
 
+// A value larger than any setting the program writes is read as missing, whatever it holds.
+TEST_F(SettingsRegistryTest, AValueLargerThanAnySettingIsReadAsMissing) {
+    user.Write(settings::kHideWithoutAsking, std::string(kMostSettingBytes / 2 - 1, 'x'));
+    EXPECT_EQ(user.Read(settings::kHideWithoutAsking, "").size(), kMostSettingBytes / 2 - 1);
+    user.Write(settings::kHideWithoutAsking, std::string(kMostSettingBytes, 'x'));  // 8 MB stored
+    EXPECT_EQ(user.Read(settings::kHideWithoutAsking, "none"), "none");
+}
+
 TEST_F(SettingsRegistryTest, MachineSettingIsAStringUnderTheMachineKey) {
     MessageBoxPrompter prompter;
     SaveMachineSetting(machine, user, prompter, "Kestrelby", "Murkwell", "Settings", "chkStealth",
