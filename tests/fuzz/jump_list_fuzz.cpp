@@ -1,6 +1,7 @@
 // The compound file and jump list readers on arbitrary bytes: nothing may crash or read past the
-// input; what the streams add up to stays within the limit; only shortcuts come out as links; and
-// streams read from a file, written into a well-formed file again, read back the same.
+// input; the reader goes through no more than twice the file's sectors; what the streams add up
+// to stays within the limit; only shortcuts come out as links; and streams read from a file,
+// written into a well-formed file again, read back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto streams = ReadCompoundStreams(bytes);
+    CompoundReadWork work;
+    const auto streams = ReadCompoundStreams(bytes, &work);
+    // Sectors of 512 bytes at the least, mini sectors of 64: twice the file's of each, at most.
+    if (work.sectors > 2 * (size / 512 + 1) + 1 || work.miniSectors > 2 * (size / 64) + 1) {
+        std::abort();
+    }
     for (const std::string& link : JumpListLinks(bytes)) {
         if (!IsShellLink(link)) {
             std::abort();

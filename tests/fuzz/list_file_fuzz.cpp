@@ -1,6 +1,7 @@
-// The list file reader and writer on arbitrary bytes: nothing may crash; what the reader takes,
-// the writer writes back, and that reads the same and writes the same bytes again; the whole
-// load and save never refuses an entry it loaded.
+// The list file reader and writer on arbitrary bytes: nothing may crash; the reader's work stays
+// within a small multiple of the input's size; what the reader takes, the writer writes back,
+// and that reads the same and writes the same bytes again; the whole load and save never
+// refuses an entry it loaded.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const StoredList read = ParseListBytes(bytes);
+    ListReadWork work;
+    const StoredList read = ParseListBytes(bytes, &work);
+    if (work.scanned > 3 * size + 16) {
+        std::abort();  // work that grows faster than the file
+    }
     const std::string written = FormatListBytes(read);
     const StoredList reread = ParseListBytes(written);
     if (!(reread == read) || FormatListBytes(reread) != written) {
