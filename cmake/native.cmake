@@ -80,6 +80,6 @@ endif()
 
 if(MURKWELL_BENCH)
     find_package(benchmark REQUIRED)
-    add_executable(logic_bench bench/native/list_file_bench.cpp)
+    add_executable(logic_bench bench/native/list_file_bench.cpp bench/native/hostile_input_bench.cpp)
     target_link_libraries(logic_bench PRIVATE murkwell_logic benchmark::benchmark_main)
 endif()

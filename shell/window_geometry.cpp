@@ -3,10 +3,14 @@
 #include <charconv>
 
 std::string FormatWindowGeometry(const WindowGeometry& geometry) {
-    return std::to_string(geometry.left) + "," + std::to_string(geometry.top) + "," +
-           std::to_string(geometry.right) + "," + std::to_string(geometry.bottom) + "," +
-           (geometry.maximised ? "1" : "0") +
-           (geometry.dpi > 0 ? "," + std::to_string(geometry.dpi) : std::string());
+    std::string text = std::to_string(geometry.left) + "," + std::to_string(geometry.top) + "," +
+                       std::to_string(geometry.right) + "," + std::to_string(geometry.bottom) +
+                       (geometry.maximised ? ",1" : ",0");
+    if (geometry.dpi > 0) {
+        text += ',';
+        text += std::to_string(geometry.dpi);
+    }
+    return text;
 }
 
 std::optional<WindowGeometry> ParseWindowGeometry(std::string_view text) {

@@ -33,7 +33,9 @@ std::vector<std::string_view> NotAskedAboutFolders(std::string_view stored) {
 }  // namespace
 
 NotAskedAbout::NotAskedAbout(std::string_view stored) {
-    for (const std::string_view folder : NotAskedAboutFolders(stored)) {
+    const std::vector<std::string_view> folders = NotAskedAboutFolders(stored);
+    m_folders.reserve(folders.size());
+    for (const std::string_view folder : folders) {
         m_folders.insert(FoldedPath(folder));
     }
 }
