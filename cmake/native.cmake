@@ -19,6 +19,7 @@ if(MURKWELL_TESTS)
     target_link_libraries(command_sim PRIVATE command_simulation)
 
     add_executable(unit_tests
+        tests/unit/platform/case_fold_test.cpp
         tests/unit/platform/enumeration_test.cpp
         tests/unit/platform/held_back_prompter_test.cpp
         tests/unit/platform/placement_test.cpp

@@ -1,15 +1,13 @@
 #include "commands/add_rules.h"
 
+#include "platform/case_fold.h"
+
 #include <algorithm>
 
 #include "vault/folder_hider.h"
 #include "vault/list_file.h"
 
 namespace {
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
@@ -22,30 +20,16 @@ std::size_t Utf16Length(std::string_view utf8) {
     return units;
 }
 
+// As typed, and as full long paths: both with every letter folded as the file system does.
 bool ContainsProgram(std::string_view picked,
                      std::string_view programFolder,
                      const PathRules* pathRules) {
-    if (ContainsIgnoringCase(programFolder, picked)) {
-        return true;
-    }
-    if (!pathRules) {
-        return false;
-    }
-    // As typed, and as full long paths: both with every letter folded.
-    const auto contains = [&](std::string_view text, std::string_view part) {
-        return pathRules->FoldCase(text).find(pathRules->FoldCase(part)) != std::string::npos;
-    };
-    return contains(programFolder, picked) ||
-           contains(pathRules->CanonicalPath(programFolder), pathRules->CanonicalPath(picked));
+    return ContainsIgnoringCase(programFolder, picked) ||
+           (pathRules && ContainsIgnoringCase(pathRules->CanonicalPath(programFolder),
+                                              pathRules->CanonicalPath(picked)));
 }
 
 }  // namespace
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                                   [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
-    return found != text.end() || part.empty();
-}
 
 bool ListFileCanStore(std::string_view path, const CodePage& codePage) {
     const auto bytes = codePage.FromUtf8(path);

@@ -29,8 +29,5 @@ AddVerdict JudgeFolderToAdd(std::string_view picked,
                             const CodePage& codePage,
                             const PathRules* pathRules = nullptr);
 
-// Whether `text` contains `part`, compared without regard to the case of ASCII letters.
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
-
 // Whether the list file can carry this path in the system's code page.
 bool ListFileCanStore(std::string_view path, const CodePage& codePage);

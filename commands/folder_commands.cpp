@@ -719,7 +719,7 @@ std::size_t FolderCommands::ApplyDiskCheck(const PresenceLookup& seen) {
 }
 
 std::vector<std::string> FolderCommands::AddFoundHidden(const std::vector<std::string>& realPaths) {
-    ListedFolders listed(m_env.rows, m_env.pathRules);
+    ListedFolders listed(m_env.rows);
     std::vector<std::string> added;
     std::vector<std::string> unstorable;
     for (const auto& path : realPaths) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/case_fold.h"
+
 #include "commands/folder_commands.h"
 #include "vault/folder_hider.h"
 #include "vault/list_file.h"
@@ -25,10 +27,6 @@ std::size_t CountHidden(const FolderList& rows) {
         hidden += rows.At(i).status == kStatusHidden ? 1 : 0;
     }
     return hidden;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // A folder the list calls hidden (however it is written) or the disk shows under its hidden
@@ -65,8 +63,7 @@ bool SaysHidden(std::string_view status) {
         return false;
     }
     status = status.substr(first, status.find_last_not_of(kBlanks) - first + 1);
-    return std::equal(status.begin(), status.end(), kStatusHidden.begin(), kStatusHidden.end(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+    return SameIgnoringCase(status, kStatusHidden);
 }
 
 ShowAllOutcome ShowEveryListedFolder(ListStorage& storage,

@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "platform/case_fold.h"
+
 namespace {
 
 char16_t Folded(char16_t letter) {
-    return letter >= u'a' && letter <= u'z' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+    return static_cast<char16_t>(UpperCaseOf(letter));
 }
 
 // The marked key of a caption, or 0.

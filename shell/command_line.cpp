@@ -1,17 +1,13 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
-#include <cctype>
+#include "platform/case_fold.h"
 
 namespace {
 
 bool IsSwitch(const std::string& word, std::string_view name) {
-    if (word.size() != name.size() + 1 || (word[0] != '/' && word[0] != '-')) {
-        return false;
-    }
-    return std::equal(name.begin(), name.end(), word.begin() + 1, [](char a, char b) {
-        return a == std::tolower(static_cast<unsigned char>(b));
-    });
+    return !word.empty() && (word[0] == '/' || word[0] == '-') &&
+           SameIgnoringCase(std::string_view(word).substr(1), name);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ constexpr UINT kProgressEveryMs = 100;
 FindHiddenDialog::FindHiddenDialog(FolderCommands& commands,
                                    CommandQueue& queue,
                                    const FolderList& list,
-                                   const PathRules* pathRules,
                                    MessageBoxPrompter& prompter,
                                    const std::string& appTitle,
                                    bool skinned,
@@ -32,12 +31,11 @@ FindHiddenDialog::FindHiddenDialog(FolderCommands& commands,
     : m_commands(commands),
       m_queue(queue),
       m_list(list),
-      m_pathRules(pathRules),
       m_prompter(prompter),
       m_appTitle(appTitle),
       m_skinned(skinned),
       m_browseStart(std::move(browseStart)),
-      m_listed(list, pathRules) {}
+      m_listed(list) {}
 
 void FindHiddenDialog::Run(HWND owner) {
     EnsureSkinLabelClass();
@@ -98,7 +96,7 @@ void FindHiddenDialog::StartScan() {
     ListView_DeleteAllItems(m_found);
     m_rows.clear();
     m_tally = {};
-    m_listed = ListedFolders(m_list, m_pathRules);  // the list may have changed since
+    m_listed = ListedFolders(m_list);  // the list may have changed since
     SetScanning(true);
     ShowProgress(ScanStage::Running);
     m_search.Start(Handle(), kMsgScanEnded, std::move(roots));

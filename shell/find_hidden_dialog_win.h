@@ -21,7 +21,6 @@ public:
     FindHiddenDialog(FolderCommands& commands,
                      CommandQueue& queue,
                      const FolderList& list,
-                     const PathRules* pathRules,
                      MessageBoxPrompter& prompter,
                      const std::string& appTitle,
                      bool skinned,
@@ -60,7 +59,6 @@ private:
     FolderCommands& m_commands;
     CommandQueue& m_queue;
     const FolderList& m_list;
-    const PathRules* m_pathRules;
     MessageBoxPrompter& m_prompter;
     HWND m_previousPromptOwner = nullptr;
     const std::string& m_appTitle;

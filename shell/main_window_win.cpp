@@ -403,7 +403,7 @@ void MainWindow::Layout() {
 }
 
 void MainWindow::OpenFindHidden() {
-    FindHiddenDialog dialog(*m_commands, m_queue, m_list, &m_pathRules, m_prompter, m_appTitle,
+    FindHiddenDialog dialog(*m_commands, m_queue, m_list, m_prompter, m_appTitle,
                             m_productInfo.skinEnabled, m_programFolder);
     dialog.Run(Handle());
 }

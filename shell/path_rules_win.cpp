@@ -30,10 +30,3 @@ std::string Win32PathRules::CanonicalPath(std::string_view path) const {
     }
     return Narrow(full);
 }
-
-std::string Win32PathRules::FoldCase(std::string_view text) const {
-    std::wstring wide = Widen(text);
-    // The system's own upper-case table: the one its ordinal comparison without case uses.
-    ::CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
-    return Narrow(wide);
-}

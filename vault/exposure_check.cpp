@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/case_fold.h"
 #include "platform/utf8.h"
 #include "vault/folder_entry.h"
 
 namespace {
-
-char Folded(char c) {
-    if (c == '/') {
-        return '\\';
-    }
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 std::string_view WithoutClosingSeparators(std::string_view path) {
     // "C:\" keeps its separator: without it, it would name the current folder of drive C.
@@ -26,12 +20,8 @@ std::string_view WithoutClosingSeparators(std::string_view path) {
 }  // namespace
 
 std::string FoldedPath(std::string_view path) {
-    path = WithoutClosingSeparators(path);
-    std::string folded;
-    folded.reserve(path.size());
-    for (const char c : path) {
-        folded.push_back(Folded(c));
-    }
+    std::string folded = FoldCase(WithoutClosingSeparators(path));
+    std::replace(folded.begin(), folded.end(), '/', '\\');
     return folded;
 }
 
@@ -47,10 +37,7 @@ std::string ProviderOr(const std::string& provider, std::string_view fallback) {
 }
 
 bool IsFatFamily(std::string_view fileSystem) {
-    std::string upper;
-    for (const char c : fileSystem) {
-        upper.push_back(Folded(c));
-    }
+    const std::string upper = FoldCase(fileSystem);
     return upper == "FAT" || upper == "FAT12" || upper == "FAT16" || upper == "FAT32" ||
            upper == "EXFAT";
 }
@@ -175,18 +162,13 @@ std::vector<std::string> RecentIndex::Into(std::string_view folder) const {
 }
 
 bool PathIsWithin(std::string_view path, std::string_view root) {
-    path = WithoutClosingSeparators(path);
-    root = WithoutClosingSeparators(root);
-    if (root.empty() || path.size() < root.size()) {
+    const std::string folded = FoldedPath(path);
+    const std::string under = FoldedPath(root);
+    if (under.empty() || folded.size() < under.size() ||
+        folded.compare(0, under.size(), under) != 0) {
         return false;
     }
-    for (std::size_t i = 0; i < root.size(); ++i) {
-        if (Folded(path[i]) != Folded(root[i])) {
-            return false;
-        }
-    }
-    return path.size() == root.size() || Folded(path[root.size()]) == '\\' ||
-           Folded(root.back()) == '\\';
+    return folded.size() == under.size() || folded[under.size()] == '\\' || under.back() == '\\';
 }
 
 std::optional<SyncRoot> SyncRootHolding(std::string_view path, const std::vector<SyncRoot>& roots) {

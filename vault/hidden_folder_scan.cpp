@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "platform/case_fold.h"
 
-char FoldAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+namespace {
 
 std::size_t Depth(std::string_view path) {
     return static_cast<std::size_t>(std::count(path.begin(), path.end(), '\\'));
@@ -41,24 +39,18 @@ std::vector<std::string> InRevealOrder(std::vector<std::string> realPaths) {
     return realPaths;
 }
 
-ListedFolders::ListedFolders(const FolderList& list, const PathRules* pathRules)
-    : m_pathRules(pathRules) {
+ListedFolders::ListedFolders(const FolderList& list) {
     m_keys.reserve(list.Count());
     for (std::size_t i = 0; i < list.Count(); ++i) {
         Insert(list.At(i).path);
     }
 }
 
-std::string ListedFolders::Key(std::string_view path) const {
+std::string ListedFolders::Key(std::string_view path) {
     if (path.size() > 3 && path.back() == '\\') {
         path.remove_suffix(1);
     }
-    if (m_pathRules) {
-        return m_pathRules->FoldCase(path);
-    }
-    std::string key(path);
-    std::transform(key.begin(), key.end(), key.begin(), FoldAsciiLetter);
-    return key;
+    return FoldCase(path);
 }
 
 bool ListedFolders::Holds(std::string_view realPath) const {

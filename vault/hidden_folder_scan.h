@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/path_rules.h"
 #include "vault/folder_hider.h"
 #include "vault/folder_list.h"
 
@@ -45,14 +44,13 @@ std::vector<std::string> InRevealOrder(std::vector<std::string> realPaths);
 // backslash ignored), to leave out what the list already holds.
 class ListedFolders {
 public:
-    ListedFolders(const FolderList& list, const PathRules* pathRules);
+    explicit ListedFolders(const FolderList& list);
     bool Holds(std::string_view realPath) const;
     void Insert(std::string_view realPath);
 
 private:
-    std::string Key(std::string_view path) const;
+    static std::string Key(std::string_view path);
 
-    const PathRules* m_pathRules;
     std::unordered_set<std::string> m_keys;
 };
 

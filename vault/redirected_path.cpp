@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/case_fold.h"
+
 namespace {
 
 bool IsSeparator(wchar_t c) {
     return c == L'\\' || c == L'/';
 }
 
-// The system folder names are ASCII; other characters must match as they are.
-wchar_t FoldAscii(wchar_t c) {
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+// One UTF-16 unit at a time, as the file system compares names.
+wchar_t Folded(wchar_t c) {
+    return static_cast<wchar_t>(UpperCaseOf(static_cast<char32_t>(c)));
 }
 
 std::wstring_view WithoutClosingSeparators(std::wstring_view folder) {
@@ -27,7 +29,7 @@ bool StartsWithFolder(std::wstring_view path, std::wstring_view folder) {
     }
     const bool same =
         std::equal(folder.begin(), folder.end(), path.begin(), [](wchar_t a, wchar_t b) {
-            return FoldAscii(a) == FoldAscii(b) || (IsSeparator(a) && IsSeparator(b));
+            return Folded(a) == Folded(b) || (IsSeparator(a) && IsSeparator(b));
         });
     return same && (path.size() == folder.size() || IsSeparator(path[folder.size()]));
 }

@@ -17,6 +17,7 @@
 #include "resources/resource_ids.h"
 #include "shell/main_menu.h"
 #include "tests/e2e/settings_fixture.h"
+#include "tests/support/compound_file_builder.h"
 #include "tests/win/jump_list_file.h"
 #include "vault/exposure_check.h"
 
@@ -170,6 +171,67 @@ TEST_F(PrivacyCheckTest, SaysEachFindingOnALineAndExitsByWhatItFound) {
     const ConsoleRun clean = Check();
     EXPECT_EQ(clean.exitCode, kCheckNothingFound);
     EXPECT_EQ(clean.out, Lines({std::string(kNothingFoundLine)}));
+}
+
+// A jump list made to send its reader round one looping chain for every entry (1 MiB, entries by
+// the thousand, each claiming 64 MB): /check ends at once, and a Hide in the first moments of a
+// run, while the jump lists are still being read, leaves the window answering throughout.
+TEST_F(PrivacyCheckTest, ACraftedJumpListNeitherHoldsUpTheCheckNorFreezesTheWindow) {
+    std::vector<CompoundStream> streams = {{"large", std::string(2048 * 512, 'x')}};
+    for (int i = 0; i < 2000; ++i) {
+        streams.push_back({std::to_string(i), "y"});
+    }
+    BuiltCompoundFile crafted = BuildCompoundFile(streams);
+    for (std::size_t i = 1; i < streams.size(); ++i) {
+        Put32(crafted.bytes, crafted.entryAt[i] + 0x74, crafted.startOf[0]);
+        Put32(crafted.bytes, crafted.entryAt[i] + 0x78, 64u << 20);
+    }
+    Put32(crafted.bytes, BuiltCompoundFile::FatEntryAt(crafted.startOf[0] + 2047),
+          crafted.startOf[0]);
+    const std::wstring jumpLists = m_recent + L"\\AutomaticDestinations";
+    ::CreateDirectoryW(jumpLists.c_str(), nullptr);
+    const std::wstring jumpList = jumpLists + L"\\murkwellcrafted.automaticDestinations-ms";
+    {
+        const UniqueFile file(
+            ::CreateFileW(jumpList.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(file);
+        DWORD written = 0;
+        ASSERT_TRUE(::WriteFile(file.Get(), crafted.bytes.data(),
+                                static_cast<DWORD>(crafted.bytes.size()), &written, nullptr));
+    }
+    m_shortcuts.push_back(jumpList);  // removed after the test
+    MakeHiddenFolder(L"Diary");
+    scratch.MakeFolder(L"Photos");
+    PrepareList({{Scratch(L"Diary"), "Hidden"}, {Scratch(L"Photos"), "Visible"}});
+
+    // The check, from a script: it comes to its end (it took most of a minute before).
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    std::wstring commandLine = L"\"" + programFolder.PathOf(L"Murkwell.exe") + L"\" /check";
+    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                                 CREATE_NO_WINDOW, nullptr, programFolder.Path().c_str(), &startup,
+                                 &info));
+    const UniqueKernelHandle checking(info.hProcess);
+    ::CloseHandle(info.hThread);
+    EXPECT_EQ(::WaitForSingleObject(checking.Get(), 20000), WAIT_OBJECT_0);
+    ::TerminateProcess(checking.Get(), 1);
+
+    // Hide at once: the window keeps answering while the look goes on without it.
+    Start();
+    SetRowChecked(list, 1, true);
+    Click(IDC_CMD_HIDE);
+    int unanswered = 0;
+    for (int i = 0; i < 30; ++i) {
+        DWORD_PTR answer = 0;
+        if (::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer) == 0) {
+            ++unanswered;
+        }
+        ::Sleep(100);
+    }
+    EXPECT_EQ(unanswered, 0);
+    EXPECT_TRUE(WaitForStatus(L"Made 1 folders Hidden"));
+    EXPECT_TRUE(scratch.Exists(L"PhotosHIDDEN123456"));
 }
 
 TEST_F(PrivacyCheckTest, AListThatCannotBeReadExitsWithTwo) {

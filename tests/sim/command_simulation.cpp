@@ -623,7 +623,7 @@ std::vector<EntryId> Process::Chosen() {
 }
 
 std::vector<std::string> Process::FoundHidden() const {
-    ListedFolders listed(m_rows, nullptr);
+    ListedFolders listed(m_rows);
     std::vector<std::string> found;
     for (const auto& [path, folder] : m_sim.disk.folders) {
         const std::string base = BasePathOfHidden(path);
@@ -854,7 +854,7 @@ void Process::OutsideChange() {
         case 2:  // ... and takes it away again, while the program does not list it
             if (const auto found = disk.folders.find(HiddenPathOf(path));
                 found != disk.folders.end() && !found->second.ours &&
-                !ListedFolders(m_rows, nullptr).Holds(path)) {
+                !ListedFolders(m_rows).Holds(path)) {
                 disk.folders.erase(found);
                 Trace("outside: the twin of " + path + " goes");
             }

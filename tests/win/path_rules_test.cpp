@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/case_fold.h"
 #include "platform/text_win.h"
 #include "tests/win/test_folder.h"
 
@@ -21,6 +22,22 @@ TEST(Win32PathRules, ShortAndOddSpellingsResolveToTheFullLongPath) {
         EXPECT_EQ(rules.CanonicalPath(Narrow(spelling)), expected) << Narrow(spelling);
     }
     EXPECT_EQ(rules.CanonicalPath("C:\\"), "C:\\");
-    EXPECT_EQ(rules.FoldCase("c:\\\xC3\xA4rger"), rules.FoldCase("C:\\\xC3\x84RGER"));
-    EXPECT_NE(rules.FoldCase("\xC3\xA4"), rules.FoldCase("a"));
+}
+
+// The program's one fold of letters is the system's: every unit of the Basic Multilingual Plane
+// folds to what the system's own upper-case table gives it.
+TEST(CaseFold, EveryLetterFoldsAsTheSystemFoldsIt) {
+    std::wstring differing;
+    for (unsigned code = 1; code <= 0xFFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            continue;
+        }
+        wchar_t system = static_cast<wchar_t>(code);
+        ::CharUpperBuffW(&system, 1);
+        if (static_cast<unsigned>(system) != static_cast<unsigned>(UpperCaseOf(code)) &&
+            differing.size() < 200) {
+            differing += L"U+" + std::to_wstring(code) + L" ";
+        }
+    }
+    EXPECT_EQ(differing, L"");
 }

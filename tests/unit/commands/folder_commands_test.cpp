@@ -107,7 +107,7 @@ TEST(AddRules, FirstApplyingTestDecides) {
 
 namespace {
 
-// Two spellings of one folder and a letter beyond ASCII, as the system would resolve them.
+// Two spellings of one folder, as the system would resolve them.
 class StandInPathRules final : public PathRules {
 public:
     std::string CanonicalPath(std::string_view path) const override {
@@ -116,18 +116,6 @@ public:
             text.replace(0, 10, "C:\\\xC3\x84rger");
         }
         return text;
-    }
-    std::string FoldCase(std::string_view text) const override {
-        std::string folded;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text.substr(i, 2) == "\xC3\xA4") {  // a-umlaut
-                folded += "\xC3\x84";
-                ++i;
-            } else {
-                folded += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-            }
-        }
-        return folded;
     }
 };
 
@@ -143,7 +131,9 @@ TEST(AddRules, ProgramFolderIsRecognisedInAnyCaseAndSpelling) {
         AddVerdict textOnly;
     };
     const Case cases[] = {
-        {"c:\\\xC3\xA4rger", AddVerdict::ContainsProgram, AddVerdict::Allowed},
+        // A letter beyond ASCII in another case: the same folder by its text alone too (the
+        // ASCII fold Add had before said it was another).
+        {"c:\\\xC3\xA4rger", AddVerdict::ContainsProgram, AddVerdict::ContainsProgram},
         {"C:\\ARGER~1", AddVerdict::ContainsProgram, AddVerdict::Allowed},
         {"C:\\ARGER~1\\APP", AddVerdict::ContainsProgram, AddVerdict::Allowed},
         {"C:\\\xC3\x84rger\\Ap", AddVerdict::ContainsProgram, AddVerdict::ContainsProgram},

@@ -53,7 +53,7 @@ TEST(HiddenFolderScan, OuterFoldersAreRevealedFirst) {
 TEST(HiddenFolderScan, ListedFoldersAreKnownWhateverTheirCaseOrEndingBackslash) {
     VectorFolderRows rows;
     rows.entries = {{"C:\\Users\\Ann\\Diary", "Hidden", false}, {"D:\\Photos\\", "Visible", false}};
-    ListedFolders listed(rows, nullptr);
+    ListedFolders listed(rows);
     EXPECT_TRUE(listed.Holds("C:\\Users\\Ann\\Diary"));
     EXPECT_TRUE(listed.Holds("c:\\users\\ann\\DIARY"));
     EXPECT_TRUE(listed.Holds("D:\\Photos"));
