@@ -37,19 +37,19 @@ if(MURKWELL_TESTS)
         tests/unit/protect/password_store_test.cpp
         tests/unit/protect/setting_rules_test.cpp
         tests/unit/protect/stealth_warning_test.cpp
-        tests/unit/shell/command_line_test.cpp
-        tests/unit/shell/folder_row_model_test.cpp
-        tests/unit/shell/row_filter_test.cpp
-        tests/unit/shell/list_sort_test.cpp
-        tests/unit/shell/status_totals_test.cpp
-        tests/unit/shell/main_layout_test.cpp
-        tests/unit/shell/main_shortcuts_test.cpp
-        tests/unit/shell/path_ellipsis_test.cpp
-        tests/unit/shell/startup_pause_test.cpp
-        tests/unit/shell/window_geometry_test.cpp
-        tests/unit/vault/compound_file_test.cpp
+        tests/unit/shell/startup/command_line_test.cpp
+        tests/unit/shell/list/folder_row_model_test.cpp
+        tests/unit/shell/list/row_filter_test.cpp
+        tests/unit/shell/list/list_sort_test.cpp
+        tests/unit/shell/window/status_totals_test.cpp
+        tests/unit/shell/window/main_layout_test.cpp
+        tests/unit/shell/window/main_shortcuts_test.cpp
+        tests/unit/shell/list/path_ellipsis_test.cpp
+        tests/unit/shell/startup/startup_pause_test.cpp
+        tests/unit/shell/window/window_geometry_test.cpp
+        tests/unit/exposure/compound_file_test.cpp
         tests/unit/vault/disk_check_test.cpp
-        tests/unit/vault/exposure_check_test.cpp
+        tests/unit/exposure/exposure_check_test.cpp
         tests/unit/vault/folder_hider_test.cpp
         tests/unit/vault/hidden_folder_scan_test.cpp
         tests/unit/commands/folder_commands_test.cpp

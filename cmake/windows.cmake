@@ -41,11 +41,13 @@ target_link_libraries(murkwell_platform PUBLIC comctl32 version shlwapi shell32 
     uuid msimg32 gdi32 oleacc)
 target_sources(murkwell_vault PRIVATE
     vault/folder_disk_win.cpp
-    vault/exposure_probe_win.cpp
-    vault/exposure_lookout_win.cpp
     vault/hidden_folder_walk_win.cpp
     vault/list_storage_win.cpp
     vault/redirected_path_win.cpp
+)
+target_sources(murkwell_exposure PRIVATE
+    exposure/exposure_probe_win.cpp
+    exposure/exposure_lookout_win.cpp
 )
 target_sources(murkwell_present PRIVATE
     present/about_window_win.cpp
@@ -79,27 +81,27 @@ target_sources(murkwell_protect PRIVATE
     protect/user_settings_win.cpp
 )
 target_sources(murkwell_shell PRIVATE
-    shell/application_win.cpp
-    shell/batch_progress_win.cpp
-    shell/console_scan_win.cpp
-    shell/console_show_all_win.cpp
-    shell/disk_check_win.cpp
-    shell/dropped_folders_win.cpp
-    shell/find_hidden_dialog_win.cpp
-    shell/folder_drop_target_win.cpp
-    shell/folder_list_view_win.cpp
-    shell/folder_picker_win.cpp
-    shell/hidden_folder_search_win.cpp
-    shell/main_controls_win.cpp
-    shell/filter_bar_win.cpp
-    shell/status_notice_win.cpp
-    shell/main_menu_win.cpp
-    shell/main_window_win.cpp
-    shell/path_rules_win.cpp
-    shell/splash_window_win.cpp
-    shell/startup_trace_win.cpp
-    shell/stealth_mode_win.cpp
-    shell/window_geometry_win.cpp
+    shell/startup/application_win.cpp
+    shell/window/batch_progress_win.cpp
+    shell/console/console_scan_win.cpp
+    shell/console/console_show_all_win.cpp
+    shell/window/disk_check_win.cpp
+    shell/window/dropped_folders_win.cpp
+    shell/dialogs/find_hidden_dialog_win.cpp
+    shell/window/folder_drop_target_win.cpp
+    shell/list/folder_list_view_win.cpp
+    shell/dialogs/folder_picker_win.cpp
+    shell/dialogs/hidden_folder_search_win.cpp
+    shell/window/main_controls_win.cpp
+    shell/window/filter_bar_win.cpp
+    shell/window/status_notice_win.cpp
+    shell/window/main_menu_win.cpp
+    shell/window/main_window_win.cpp
+    shell/window/path_rules_win.cpp
+    shell/startup/splash_window_win.cpp
+    shell/startup/startup_trace_win.cpp
+    shell/window/stealth_mode_win.cpp
+    shell/window/window_geometry_win.cpp
 )
 # Everything below the shell, for the test programs of those layers.
 add_library(murkwell_win INTERFACE)
@@ -124,7 +126,7 @@ add_custom_target(program_icon DEPENDS ${icon_file})
 include_directories(${CMAKE_BINARY_DIR}/resources)
 
 add_executable(Murkwell WIN32
-    shell/main_win.cpp
+    shell/startup/main_win.cpp
     resources/murkwell.rc
 )
 add_dependencies(Murkwell program_icon)

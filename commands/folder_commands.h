@@ -20,7 +20,7 @@
 #include "platform/code_page.h"
 #include "platform/path_rules.h"
 #include "platform/prompter.h"
-#include "vault/exposure_lookout.h"
+#include "exposure/exposure_lookout.h"
 #include "vault/folder_disk.h"
 #include "vault/folder_hider.h"
 #include "vault/folder_rows.h"

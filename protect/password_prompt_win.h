@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dialog_win.h"
-#include "protect/guarded_window.h"
+#include "protect/guarded_window_win.h"
 #include "protect/password_store.h"
 
 class PasswordPrompt final : public Dialog {

@@ -8,9 +8,9 @@
 
 #include "platform/text_codec.h"
 #include "tests/support/compound_file_builder.h"
-#include "vault/compound_file.h"
-#include "vault/exposure_check.h"
-#include "vault/exposure_lookout.h"
+#include "exposure/compound_file.h"
+#include "exposure/exposure_check.h"
+#include "exposure/exposure_lookout.h"
 #include "vault/list_file.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "tests/win/jump_list_file.h"
-#include "vault/exposure_lookout_win.h"
+#include "exposure/exposure_lookout_win.h"
 
 namespace {
 

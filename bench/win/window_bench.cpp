@@ -18,7 +18,7 @@
 
 #include "bench/win/bare_folder_loop.h"
 #include "platform/text_win.h"
-#include "shell/main_window_ids.h"
+#include "shell/window/main_window_ids.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/remote_controls.h"
 #include "vault/list_file.h"

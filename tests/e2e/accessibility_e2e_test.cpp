@@ -16,7 +16,7 @@
 #include "present/about_window_win.h"
 #include "present/browser_window_win.h"
 #include "resources/resource_ids.h"
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/settings_fixture.h"
 
 namespace {

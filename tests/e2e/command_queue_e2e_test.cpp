@@ -8,7 +8,7 @@
 #include <map>
 #include <regex>
 
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/main_window_fixture.h"
 
 namespace {

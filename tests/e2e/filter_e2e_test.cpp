@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/main_window_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "resources/resource_ids.h"
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/main_window_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/main_window_fixture.h"
 
 namespace {

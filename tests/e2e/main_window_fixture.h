@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/text_win.h"
-#include "shell/main_window_ids.h"
+#include "shell/window/main_window_ids.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/remote_controls.h"
 #include "vault/list_file.h"

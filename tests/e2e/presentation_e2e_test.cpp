@@ -5,7 +5,7 @@
 
 #include "present/about_window_win.h"
 #include "present/browser_window_win.h"
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/main_window_fixture.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "resources/resource_ids.h"
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 #include "tests/e2e/settings_fixture.h"
 #include "tests/support/compound_file_builder.h"
 #include "tests/win/jump_list_file.h"
-#include "vault/exposure_check.h"
+#include "exposure/exposure_check.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "vault/exposure_check.h"
+#include "exposure/exposure_check.h"
 #include "vault/folder_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "tests/support/compound_file_builder.h"
-#include "vault/compound_file.h"
-#include "vault/jump_list.h"
+#include "exposure/compound_file.h"
+#include "exposure/jump_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

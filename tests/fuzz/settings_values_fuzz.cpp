@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "protect/setting_rules.h"
-#include "shell/window_geometry.h"
-#include "vault/exposure_lookout.h"
+#include "shell/window/window_geometry.h"
+#include "exposure/exposure_lookout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

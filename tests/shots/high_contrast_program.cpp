@@ -11,7 +11,7 @@
 
 #include "platform/com_ptr_win.h"
 #include "present/high_contrast_win.h"
-#include "shell/application_win.h"
+#include "shell/startup/application_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     static constexpr INT kElements[] = {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "vault/compound_file.h"
+#include "exposure/compound_file.h"
 
 struct BuiltCompoundFile {
     std::string bytes;

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <vector>
 
-#include "shell/window_list_thread_win.h"
+#include "shell/window/window_list_thread_win.h"
 #include "tests/support/scripted_prompter.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/text_win.h"
 #include "tests/win/jump_list_file.h"
 #include "tests/win/test_folder.h"
-#include "vault/exposure_lookout_win.h"
-#include "vault/exposure_probe_win.h"
-#include "vault/jump_list.h"
+#include "exposure/exposure_lookout_win.h"
+#include "exposure/exposure_probe_win.h"
+#include "exposure/jump_list.h"
 
 namespace {
 

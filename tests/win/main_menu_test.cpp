@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "present/menu_key_hints_win.h"
-#include "shell/main_menu_win.h"
+#include "shell/window/main_menu_win.h"
 
 namespace {
 

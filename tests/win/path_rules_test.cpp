@@ -1,4 +1,4 @@
-#include "shell/path_rules_win.h"
+#include "shell/window/path_rules_win.h"
 
 #include <gtest/gtest.h>
 

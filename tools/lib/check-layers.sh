@@ -5,7 +5,8 @@
 #
 #   platform                     thin Win32 wrappers and plain helpers: stands on nothing
 #   vault     <- platform        the list file, one folder hidden and shown, the looks at the disk
-#   commands  <- vault           the commands on the list, their queue and their folder work
+#   exposure  <- vault           where a hidden folder can still be seen: what other programs keep
+#   commands  <- exposure        the commands on the list, their queue and their folder work
 #   present   <- platform        product information, skin, About, help, browser
 #   protect   <- present         settings, options, password, hotkeys, stealth mode
 #   shell     <- everything      start-up, the main window and its parts, the console runs
@@ -15,12 +16,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 declare -A allowed=(
     [platform]="platform"
     [vault]="platform vault"
-    [commands]="platform vault commands"
+    [exposure]="platform vault exposure"
+    [commands]="platform vault exposure commands"
     [present]="platform present"
     [protect]="platform present protect"
-    [shell]="platform vault commands present protect shell"
+    [shell]="platform vault exposure commands present protect shell"
 )
-layers=(platform vault commands present protect shell)
+layers=(platform vault exposure commands present protect shell)
 broken=0
 for layer in "${layers[@]}"; do
     while IFS= read -r hit; do
