@@ -4,11 +4,11 @@
 #include <shlwapi.h>
 #include <shobjidl.h>
 
+#include "exposure/jump_list.h"
 #include "platform/com_ptr_win.h"
 #include "platform/registry_key_win.h"
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
-#include "exposure/jump_list.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.h"
-#include "tests/support/compound_file_builder.h"
 #include "exposure/compound_file.h"
 #include "exposure/exposure_check.h"
 #include "exposure/exposure_lookout.h"
+#include "platform/text_codec.h"
+#include "tests/support/compound_file_builder.h"
 #include "vault/list_file.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "exposure/exposure_lookout_win.h"
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "tests/win/jump_list_file.h"
-#include "exposure/exposure_lookout_win.h"
 
 namespace {
 

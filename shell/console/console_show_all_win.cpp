@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "commands/show_all_run.h"
+#include "exposure/exposure_probe_win.h"
 #include "platform/com_ptr_win.h"
 #include "platform/console_output_win.h"
 #include "platform/program_folder_win.h"
@@ -14,7 +15,6 @@
 #include "protect/setting_rules.h"
 #include "protect/settings_keys.h"
 #include "protect/user_settings_win.h"
-#include "exposure/exposure_probe_win.h"
 #include "vault/folder_disk_win.h"
 #include "vault/list_storage_win.h"
 

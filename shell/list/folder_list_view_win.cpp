@@ -15,8 +15,8 @@
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
 #include "present/artwork_win.h"
-#include "shell/window/main_layout.h"
 #include "shell/list/path_ellipsis.h"
+#include "shell/window/main_layout.h"
 
 namespace {
 

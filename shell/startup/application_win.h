@@ -16,9 +16,9 @@
 #include "protect/password_store.h"
 #include "protect/user_settings_win.h"
 #include "shell/startup/application_title.h"
-#include "shell/window/main_window_win.h"
 #include "shell/startup/program_host_win.h"
 #include "shell/startup/splash_window_win.h"
+#include "shell/window/main_window_win.h"
 
 class Application final : public ProgramHost {
 public:

@@ -13,10 +13,10 @@
 #include "platform/console_output_win.h"
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
-#include "shell/startup/application_win.h"
-#include "shell/startup/command_line.h"
 #include "shell/console/console_scan_win.h"
 #include "shell/console/console_show_all_win.h"
+#include "shell/startup/application_win.h"
+#include "shell/startup/command_line.h"
 
 namespace {
 

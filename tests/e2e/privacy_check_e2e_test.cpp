@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exposure/exposure_check.h"
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "resources/resource_ids.h"
@@ -19,7 +20,6 @@
 #include "tests/e2e/settings_fixture.h"
 #include "tests/support/compound_file_builder.h"
 #include "tests/win/jump_list_file.h"
-#include "exposure/exposure_check.h"
 
 namespace {
 

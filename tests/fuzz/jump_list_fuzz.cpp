@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tests/support/compound_file_builder.h"
 #include "exposure/compound_file.h"
 #include "exposure/jump_list.h"
+#include "tests/support/compound_file_builder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

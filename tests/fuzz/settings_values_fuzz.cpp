@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "exposure/exposure_lookout.h"
 #include "protect/setting_rules.h"
 #include "shell/window/window_geometry.h"
-#include "exposure/exposure_lookout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

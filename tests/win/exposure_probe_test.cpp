@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "exposure/exposure_lookout_win.h"
+#include "exposure/exposure_probe_win.h"
+#include "exposure/jump_list.h"
 #include "platform/com_ptr_win.h"
 #include "platform/text_win.h"
 #include "tests/win/jump_list_file.h"
 #include "tests/win/test_folder.h"
-#include "exposure/exposure_lookout_win.h"
-#include "exposure/exposure_probe_win.h"
-#include "exposure/jump_list.h"
 
 namespace {
 

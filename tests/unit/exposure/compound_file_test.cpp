@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "tests/support/compound_file_builder.h"
 #include "exposure/jump_list.h"
+#include "tests/support/compound_file_builder.h"
 
 namespace {
 
