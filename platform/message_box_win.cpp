@@ -71,10 +71,11 @@ void FitButtons(HWND box, const int* ids, std::size_t count) {
         wchar_t text[64] = {};
         ::GetWindowTextW(button, text, static_cast<int>(std::size(text)));
         const auto font = reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0));
-        const HGDIOBJ old = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
         RECT needed{};
-        ::DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_SINGLELINE);
-        ::SelectObject(dc, old);
+        {
+            const SelectedObject chosenFont(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+            ::DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_SINGLELINE);
+        }
         // As much room either side of the text as the button is high, the system's own look.
         const int height = rect.bottom - rect.top;
         row.push_back({button, rect, std::max<int>(rect.right - rect.left, needed.right + height)});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/callback_guard_win.h"
+#include "platform/unique_resource_win.h"
 #include "present/control_colors_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_frame_win.h"
@@ -47,7 +48,7 @@ void PaintContrastHeader(HWND header, HDC dc) {
     ::GetClientRect(header, &client);
     ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(header, WM_GETFONT, 0, 0));
-    const HGDIOBJ oldFont = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject chosenFont(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     const HBRUSH line = ::GetSysColorBrush(COLOR_BTNTEXT);
@@ -73,18 +74,15 @@ void PaintContrastHeader(HWND header, HDC dc) {
             const POINT arrow[3] = {{x, up ? middle + 2 : middle - 2},
                                     {x + 8, up ? middle + 2 : middle - 2},
                                     {x + 4, up ? middle - 2 : middle + 2}};
-            const HGDIOBJ oldBrush = ::SelectObject(dc, line);
-            const HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
+            const SelectedObject brush(dc, line);
+            const SelectedObject pen(dc, ::GetStockObject(NULL_PEN));
             ::Polygon(dc, arrow, 3);
-            ::SelectObject(dc, oldPen);
-            ::SelectObject(dc, oldBrush);
         }
         ::DrawTextW(dc, text, -1, &label,
                     DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
     RECT bottom{client.left, client.bottom - 1, client.right, client.bottom};
     ::FillRect(dc, &bottom, line);
-    ::SelectObject(dc, oldFont);
 }
 
 // Under high contrast a control we paint ourselves: its paint and print go to `paint`, its
@@ -150,7 +148,7 @@ void PaintContrastStatusBar(HWND bar, HDC dc) {
     RECT top{client.left, client.top, client.right, client.top + 1};
     ::FillRect(dc, &top, line);
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(bar, WM_GETFONT, 0, 0));
-    const HGDIOBJ oldFont = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject chosenFont(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     const int parts = static_cast<int>(::SendMessageW(bar, SB_GETPARTS, 0, 0));
@@ -174,7 +172,6 @@ void PaintContrastStatusBar(HWND bar, HDC dc) {
         RECT grip{client.right - size, client.bottom - size, client.right, client.bottom};
         ::DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
     }
-    ::SelectObject(dc, oldFont);
 }
 
 LRESULT ContrastStatusBarMessage(HWND bar,

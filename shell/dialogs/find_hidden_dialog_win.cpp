@@ -10,11 +10,10 @@
 #include "present/skin_label_win.h"
 #include "resources/resource_ids.h"
 #include "shell/dialogs/folder_picker_win.h"
+#include "shell/window/main_window_ids.h"
 
 namespace {
 
-constexpr UINT kMsgScanEnded = WM_APP + 2;
-constexpr UINT kMsgRevealNews = WM_APP + 3;
 constexpr UINT_PTR kProgressTimer = 1;
 constexpr UINT_PTR kRevealTimer = 2;
 constexpr UINT kProgressEveryMs = 100;

@@ -43,7 +43,8 @@ private:
     MainWindow& MakeMainWindow();
     void PrepareMainWindow();
     void CreateMainWindow();
-    bool ReadStealthAtStart();
+    // The stealth setting as stored; off, after saying so, when it cannot be read.
+    std::string ReadStealthAtStart();
     bool TranslateDialogMessage(MSG& message);
 
     ProductInfo m_productInfo;

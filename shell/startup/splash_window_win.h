@@ -22,7 +22,6 @@ public:
 
     HWND WindowHandle() const override { return Handle(); }
     // The skin of every window of the program, loaded with this window.
-    const Skin& SkinControl() const { return m_skin; }
     // Continues start-up after the decision, or after the right password.
     void ResumeStart() override;
 

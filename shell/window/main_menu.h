@@ -125,7 +125,7 @@ static_assert(IDM_ADD_FOLDER > 0 && IDM_REMOVE_SELECTED > 0 && IDM_REMOVE_ALL > 
               "every named command is on its menu");
 static_assert(IDM_FILE_FIND == MenuItemId(IDM_FILE_ITEM, kFileItems, "Find &Hidden Folders..."));
 
-// Keys the window answers to that the specified captions do not name: shown beside the item,
+// Keys the window answers to that the menu captions do not name: shown beside the item,
 // the caption left as it is.
 struct MenuKeyHint {
     int id;

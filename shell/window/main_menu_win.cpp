@@ -14,6 +14,16 @@ void AppendItem(HMENU menu, int idBase, const MenuItemText& item) {
                   Widen(item.caption).c_str());
 }
 
+// The repair items a row's status offers, on their own or at the foot of the row menu.
+void AppendRepairItems(HMENU menu, RepairMenuState state) {
+    if (state.offerVisible) {
+        AppendItem(menu, IDM_ERROR_ITEM, kErrorItems[0]);
+    }
+    if (state.offerHidden) {
+        AppendItem(menu, IDM_ERROR_ITEM, kErrorItems[1]);
+    }
+}
+
 }  // namespace
 
 HMENU CreateMainMenu() {
@@ -34,12 +44,7 @@ HMENU CreateMainMenu() {
 
 HMENU CreateRepairMenu(RepairMenuState state) {
     const HMENU popup = ::CreatePopupMenu();
-    if (state.offerVisible) {
-        AppendItem(popup, IDM_ERROR_ITEM, kErrorItems[0]);
-    }
-    if (state.offerHidden) {
-        AppendItem(popup, IDM_ERROR_ITEM, kErrorItems[1]);
-    }
+    AppendRepairItems(popup, state);
     return popup;
 }
 
@@ -54,11 +59,6 @@ HMENU CreateRowMenu(RepairMenuState state, bool anyTicked, bool canOpen) {
         }
     }
     ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
-    if (state.offerVisible) {
-        AppendItem(popup, IDM_ERROR_ITEM, kErrorItems[0]);
-    }
-    if (state.offerHidden) {
-        AppendItem(popup, IDM_ERROR_ITEM, kErrorItems[1]);
-    }
+    AppendRepairItems(popup, state);
     return popup;
 }

@@ -32,6 +32,7 @@ inline constexpr int IDM_ROW_ITEM = 1600;
 // Added after the classic File items, so that their identifiers stay as they were.
 inline constexpr int IDM_FILE_FIND = IDM_FILE_ITEM + 5;
 
+// The program's own messages, one number each whichever window they go to (WM_APP + n).
 // Posted to the main window when the look at the disk after start has finished.
 inline constexpr unsigned kMsgDiskChecked = 0x8000 + 1;  // WM_APP + 1
 inline constexpr unsigned kMsgShowBanner = 0x8000 + 2;   // WM_APP + 2: posted after the first paint
@@ -40,6 +41,9 @@ inline constexpr unsigned kMsgFoldersDropped = 0x8000 + 4;  // WM_APP + 4
 inline constexpr unsigned kMsgBatchWorker = 0x8000 + 5;     // WM_APP + 5: a long command's news
 // WM_APP + 6: the command queue's turn to start what waits.
 inline constexpr unsigned kMsgTakeNextCommand = 0x8000 + 6;
+// To Find Hidden Folders: its search of the drives has ended; a reveal's news.
+inline constexpr unsigned kMsgScanEnded = 0x8000 + 7;
+inline constexpr unsigned kMsgRevealNews = 0x8000 + 8;
 inline constexpr unsigned kBatchWorkerTimer = 1;  // the main window's timer: a long command's news
 inline constexpr unsigned kNoticeTimer = 2;       // takes the notice over the status bar away
 
