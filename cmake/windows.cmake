@@ -58,11 +58,14 @@ target_sources(murkwell_present PRIVATE
     present/control_colors_win.cpp
     present/help_launcher_win.cpp
     present/picture_box_win.cpp
+    present/program_look_win.cpp
     present/product_info_win.cpp
     present/skin_controls_win.cpp
     present/skin_engine_win.cpp
     present/high_contrast_win.cpp
     present/skin_form_win.cpp
+    present/skin_frame_paint_win.cpp
+    present/skin_frame_pointer_win.cpp
     present/skin_frame_win.cpp
     present/skin_label_win.cpp
     present/skin_menu_bar_win.cpp
@@ -90,6 +93,7 @@ target_sources(murkwell_shell PRIVATE
     shell/dialogs/find_hidden_dialog_win.cpp
     shell/window/folder_drop_target_win.cpp
     shell/list/folder_list_view_win.cpp
+    shell/list/folder_list_view_look_win.cpp
     shell/dialogs/folder_picker_win.cpp
     shell/dialogs/hidden_folder_search_win.cpp
     shell/window/main_controls_win.cpp
@@ -97,7 +101,13 @@ target_sources(murkwell_shell PRIVATE
     shell/window/status_notice_win.cpp
     shell/window/main_menu_win.cpp
     shell/window/main_window_win.cpp
+    shell/window/main_window_commands_win.cpp
+    shell/window/main_window_frame_win.cpp
+    shell/window/main_window_list_win.cpp
+    shell/window/main_window_notices_win.cpp
+    shell/window/status_bar_line_win.cpp
     shell/window/path_rules_win.cpp
+    shell/window/place_questions_win.cpp
     shell/startup/splash_window_win.cpp
     shell/startup/startup_trace_win.cpp
     shell/window/stealth_mode_win.cpp

@@ -300,15 +300,15 @@ void FolderCommands::Remove(const std::vector<EntryId>& chosen, bool undoTaken) 
 }
 
 void FolderCommands::ForgetPlaceAnswers(const std::vector<std::string>& paths) {
-    if (!m_env.lookout || paths.empty()) {
+    if (!m_env.questions || paths.empty()) {
         return;
     }
-    const std::string stored = m_env.lookout->NotAskedAbout();
+    const std::string stored = m_env.questions->NotAskedAbout();
     if (stored.empty()) {
         return;
     }
     if (std::string kept = WithoutNotAskedAbout(stored, paths); kept != stored) {
-        m_env.lookout->SetNotAskedAbout(kept);
+        m_env.questions->SetNotAskedAbout(kept);
     }
 }
 
@@ -540,13 +540,17 @@ void FolderCommands::ShowEntries(const std::vector<EntryId>& chosen) {
     Move(chosen, false, Attendance::Attended);
 }
 
+bool FolderCommands::MayAskAboutPlaces() const {
+    return m_env.lookout && m_env.questions && m_env.questions->MayAsk();
+}
+
 bool FolderCommands::LookOutBeforeHiding(const std::vector<std::string>& paths,
                                          std::vector<Exposure>& recent) {
-    if (!m_env.lookout || paths.empty() || !m_env.lookout->MayAsk()) {
+    if (paths.empty() || !MayAskAboutPlaces()) {
         return true;
     }
     std::vector<Exposure> place;
-    const std::string notAskedAbout = m_env.lookout->NotAskedAbout();
+    const std::string notAskedAbout = m_env.questions->NotAskedAbout();
     const NotAskedAbout notAsked(notAskedAbout);
     for (Exposure& exposure : m_env.lookout->Check(paths)) {
         if (IsAboutThePlace(exposure)) {
@@ -561,18 +565,18 @@ bool FolderCommands::LookOutBeforeHiding(const std::vector<std::string>& paths,
     if (place.empty()) {
         return true;
     }
-    switch (m_env.lookout->AskHideAnyway(HideAnywayQuestion(place))) {
-        case ExposureLookout::PlaceAnswer::Hide:
+    switch (m_env.questions->AskHideAnyway(HideAnywayQuestion(place))) {
+        case PlaceQuestions::PlaceAnswer::Hide:
             return true;
-        case ExposureLookout::PlaceAnswer::AlwaysHide: {
+        case PlaceQuestions::PlaceAnswer::AlwaysHide: {
             std::vector<std::string> folders;
             for (const Exposure& exposure : place) {
                 folders.push_back(exposure.folder);
             }
-            m_env.lookout->SetNotAskedAbout(WithNotAskedAbout(notAskedAbout, folders));
+            m_env.questions->SetNotAskedAbout(WithNotAskedAbout(notAskedAbout, folders));
             return true;
         }
-        case ExposureLookout::PlaceAnswer::Cancel:
+        case PlaceQuestions::PlaceAnswer::Cancel:
             break;
     }
     return false;
@@ -580,7 +584,7 @@ bool FolderCommands::LookOutBeforeHiding(const std::vector<std::string>& paths,
 
 void FolderCommands::OfferToRecycleShortcuts(const std::vector<Exposure>& recent,
                                              const std::vector<std::string>& hidden) {
-    if (recent.empty() || !m_env.lookout || !m_env.lookout->MayAsk()) {
+    if (recent.empty() || !MayAskAboutPlaces()) {
         return;
     }
     std::vector<std::string> shortcuts;

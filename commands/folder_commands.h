@@ -18,6 +18,7 @@
 #include "commands/remove_undo.h"
 #include "commands/status_line.h"
 #include "exposure/exposure_lookout.h"
+#include "exposure/place_questions.h"
 #include "platform/code_page.h"
 #include "platform/path_rules.h"
 #include "platform/prompter.h"
@@ -72,6 +73,9 @@ struct CommandEnvironment {
     ExposureLookout* lookout = nullptr;
     // Where an unattended command's messages go; without, they are dropped.
     Notices* notices = nullptr;
+    // What Hide asks about a folder's place, and where the answers are kept; without, Hide
+    // asks nothing of the kind.
+    PlaceQuestions* questions = nullptr;
 };
 
 class FolderCommands {
@@ -132,6 +136,8 @@ private:
     void Move(const std::vector<EntryId>& chosen, bool hide, Attendance attendance);
     // False when the user would rather not hide folders the lookout found in plain sight
     // somewhere; the Recent shortcuts into them are kept in `recent` for after.
+    // Whether Hide may ask about the folders' place and offer to clear their traces now.
+    bool MayAskAboutPlaces() const;
     bool LookOutBeforeHiding(const std::vector<std::string>& paths, std::vector<Exposure>& recent);
     // Folders taken out of the list lose their Always Hide answer.
     void ForgetPlaceAnswers(const std::vector<std::string>& paths);

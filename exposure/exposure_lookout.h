@@ -1,7 +1,8 @@
 #pragma once
-// What Hide asks before and after it hides: where each folder can still be seen, and the one
+// What Hide looks at before and after it hides: where each folder can still be seen, and the one
 // fix the program may make itself (the Recent folder's shortcuts, to the Recycle Bin). Without a
-// lookout (scripts, the console runs) Hide asks nothing of the kind.
+// lookout (scripts, the console runs) Hide asks nothing of the kind; what it asks the person is
+// PlaceQuestions' part.
 
 #include <cstddef>
 #include <string>
@@ -14,8 +15,6 @@
 class ExposureLookout {
 public:
     virtual ~ExposureLookout() = default;
-    // Whether a question may be shown now: not while the program hides itself.
-    virtual bool MayAsk() const = 0;
     // What makes the folders at `paths` visible somewhere, all of them, in one look.
     virtual std::vector<Exposure> Check(const std::vector<std::string>& paths) = 0;
     // Whether the last Check looked everywhere: a look at what other programs keep (shortcuts,
@@ -26,14 +25,6 @@ public:
     // could not be moved.
     virtual bool Recycle(const std::vector<std::string>& shortcuts,
                          const std::vector<std::string>& folders) = 0;
-
-    enum class PlaceAnswer { Hide, AlwaysHide, Cancel };
-    // The question before Hide, with buttons that say what they do: Hide, Always Hide (hide,
-    // and ask no more about these folders' place) and Cancel.
-    virtual PlaceAnswer AskHideAnyway(const std::string& question) = 0;
-    // The folders the user said to hide without asking about their place again, as stored.
-    virtual std::string NotAskedAbout() const = 0;
-    virtual void SetNotAskedAbout(const std::string& folders) = 0;
 };
 
 // The stored folders not asked about: full paths, each ending with "|" (no path holds one). The

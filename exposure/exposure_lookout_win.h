@@ -3,7 +3,6 @@
 // for each command, and the Recycle Bin for the Recent folder's shortcuts and nothing else.
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,26 +12,17 @@
 
 class SystemExposureLookout final : public ExposureLookout {
 public:
-    // How the window takes part: whether it may show a question now, the question before Hide
-    // itself, and where the folders not asked about are kept.
-    struct Window {
-        std::function<bool()> mayAsk;
-        std::function<PlaceAnswer(const std::string& question)> askHideAnyway;
-        std::function<std::string()> readNotAskedAbout;
-        std::function<void(const std::string&)> writeNotAskedAbout;
-    };
     // How long the window's thread waits for a look at what other programs keep.
     static constexpr std::chrono::milliseconds kLookWaitsAtMost{200};
 
-    explicit SystemExposureLookout(Window window, ExposureProbe::Places places = {})
-        : m_window(std::move(window)), m_places(std::move(places)) {}
+    explicit SystemExposureLookout(ExposureProbe::Places places = {})
+        : m_places(std::move(places)) {}
 
     // Reads the Recent folder's shortcuts and the jump lists on a thread of its own, once, so
     // that the first Hide of a run does not wait for them.
     void WarmUp();
     bool WarmingUp() const;
 
-    bool MayAsk() const override { return m_window.mayAsk(); }
     // The look runs on a thread of its own; the window's thread waits for it at most
     // kLookWaitsAtMost, and otherwise goes on with nothing found (LastLookWhole false). A look
     // not waited for goes on, and the next one takes what it read.
@@ -43,13 +33,6 @@ public:
     // pointing elsewhere by then stays. Each goes on its own, so one refused stops no other.
     bool Recycle(const std::vector<std::string>& shortcuts,
                  const std::vector<std::string>& folders) override;
-    PlaceAnswer AskHideAnyway(const std::string& question) override {
-        return m_window.askHideAnyway(question);
-    }
-    std::string NotAskedAbout() const override { return m_window.readNotAskedAbout(); }
-    void SetNotAskedAbout(const std::string& folders) override {
-        m_window.writeNotAskedAbout(folders);
-    }
 
     // A look under way on its own thread, shared with it: the window's side never waits for
     // it longer than it chooses, and never for it to end when the window goes.
@@ -61,7 +44,6 @@ private:
                   std::chrono::steady_clock::time_point deadline,
                   std::vector<Exposure>* found);
 
-    Window m_window;
     ExposureProbe::Places m_places;
     ShortcutTargetCache m_shortcuts;  // the Recent folder's shortcuts, read once each
     std::shared_ptr<Look> m_pending;  // the warm-up, or a look not waited for to its end

@@ -173,7 +173,7 @@ bool AboutWindow::Create(HWND owner) {
                             PlaceInPixels(0, kNotice.top + kNotice.height, 555, 135, dpi));
     if (m_productInfo.skinEnabled) {
         ReplaceLabels(Handle());
-        SkinForm(Handle());
+        m_look.SkinForm(Handle());
     }
     if (const HWND link = ::GetDlgItem(Handle(), kWebsiteLabel.id)) {
         ::SetWindowLongW(link, GWL_STYLE, ::GetWindowLongW(link, GWL_STYLE) | WS_TABSTOP);

@@ -6,12 +6,15 @@
 #include "platform/unique_resource_win.h"
 #include "platform/window_win.h"
 #include "present/product_info.h"
+#include "present/program_look_win.h"
 
 class AboutWindow final : public Window {
 public:
     // `openWebsite` runs when the website's address is clicked.
-    explicit AboutWindow(const ProductInfo& productInfo, std::function<void()> openWebsite = {})
-        : m_productInfo(productInfo), m_openWebsite(std::move(openWebsite)) {}
+    AboutWindow(const ProductInfo& productInfo,
+                const ProgramLook& look,
+                std::function<void()> openWebsite = {})
+        : m_productInfo(productInfo), m_look(look), m_openWebsite(std::move(openWebsite)) {}
 
     bool Create(HWND owner);
 
@@ -26,6 +29,7 @@ private:
     void PaintArtwork(HDC dc) const;
 
     const ProductInfo& m_productInfo;
+    const ProgramLook& m_look;
     UniqueFont m_font;
     UniqueFont m_titleFont;
     UniqueFont m_linkFont;

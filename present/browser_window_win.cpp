@@ -192,7 +192,7 @@ void BrowserWindow::Load() {
     if (m_productInfo.skinEnabled) {
         // The "URL:" label shares the template's container, so it gets a skin label.
         ReplaceLabels(Handle());
-        SkinForm(Handle());
+        m_look.SkinForm(Handle());
     }
     (void)m_webView.Navigate(website);
     ::ShowWindow(Handle(), SW_SHOWMAXIMIZED);

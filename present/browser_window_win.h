@@ -7,13 +7,16 @@
 #include "platform/unique_resource_win.h"
 #include "platform/window_win.h"
 #include "present/product_info.h"
+#include "present/program_look_win.h"
 #include "present/web_view_win.h"
 
 class BrowserWindow final : public Window {
 public:
     // `closed` runs as the window closes: the program may end with it.
-    BrowserWindow(const ProductInfo& productInfo, std::function<void()> closed)
-        : m_productInfo(productInfo), m_closed(std::move(closed)) {}
+    BrowserWindow(const ProductInfo& productInfo,
+                  const ProgramLook& look,
+                  std::function<void()> closed)
+        : m_productInfo(productInfo), m_look(look), m_closed(std::move(closed)) {}
 
     // Makes the window and runs its load: it opens on the website, maximised.
     bool Create();
@@ -50,6 +53,7 @@ private:
                                      DWORD_PTR data);
 
     const ProductInfo& m_productInfo;
+    const ProgramLook& m_look;
     std::function<void()> m_closed;
     WebView m_webView;
     UniqueFont m_font;

@@ -7,36 +7,12 @@
 
 #include "platform/callback_guard_win.h"
 #include "platform/unique_resource_win.h"
-#include "present/control_colors_win.h"
-#include "present/skin_form_win.h"
-#include "present/skin_frame_win.h"
 #include "present/skin_win.h"
 
 namespace {
 
-bool gHighContrast = false;
-
-bool SystemHighContrast() {
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof(contrast);
-    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
-           (contrast.dwFlags & HCF_HIGHCONTRASTON);
-}
-
-HighContrastReader gReader = SystemHighContrast;
-
 LRESULT CALLBACK ContrastHeaderProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 LRESULT CALLBACK ContrastStatusBarProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-
-BOOL CALLBACK CollectTopWindow(HWND window, LPARAM list) {
-    return GuardCallback(
-        "the window listing",
-        [&]() -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        [&] { return FALSE; });
-}
 
 constexpr UINT_PTR kContrastHeaderId = 0x48434844;     // "HCHD"
 constexpr UINT_PTR kContrastStatusBarId = 0x48435342;  // "HCSB"
@@ -91,8 +67,9 @@ bool PaintedInContrast(HWND control,
                        UINT message,
                        WPARAM wParam,
                        void (*paint)(HWND, HDC),
+                       DWORD_PTR skin,
                        LRESULT& result) {
-    if (!HighContrastOn()) {
+    if (!reinterpret_cast<const Skin*>(skin)->HighContrast()) {
         return false;
     }
     if (message == WM_PAINT || message == WM_PRINTCLIENT) {
@@ -118,9 +95,9 @@ LRESULT ContrastHeaderMessage(HWND header,
                               WPARAM wParam,
                               LPARAM lParam,
                               UINT_PTR,
-                              DWORD_PTR) {
+                              DWORD_PTR skin) {
     if (LRESULT result = 0;
-        PaintedInContrast(header, message, wParam, PaintContrastHeader, result)) {
+        PaintedInContrast(header, message, wParam, PaintContrastHeader, skin, result)) {
         return result;
     }
     if (message == WM_NCDESTROY) {
@@ -179,12 +156,12 @@ LRESULT ContrastStatusBarMessage(HWND bar,
                                  WPARAM wParam,
                                  LPARAM lParam,
                                  UINT_PTR,
-                                 DWORD_PTR) {
+                                 DWORD_PTR skin) {
     if (LRESULT result = 0;
-        PaintedInContrast(bar, message, wParam, PaintContrastStatusBar, result)) {
+        PaintedInContrast(bar, message, wParam, PaintContrastStatusBar, skin, result)) {
         return result;
     }
-    if (HighContrastOn() && message == SB_SETTEXTW) {
+    if (reinterpret_cast<const Skin*>(skin)->HighContrast() && message == SB_SETTEXTW) {
         // The bar repaints only the part it thinks changed, and not through WM_PAINT alone.
         const LRESULT result = ::DefSubclassProc(bar, message, wParam, lParam);
         ::InvalidateRect(bar, nullptr, TRUE);
@@ -208,57 +185,26 @@ LRESULT CALLBACK ContrastStatusBarProc(HWND bar,
 
 }  // namespace
 
-bool HighContrastOn() {
-    return gHighContrast;
+bool SystemHighContrast() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof(contrast);
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-void NoteHighContrast(bool on) {
-    gHighContrast = on;
-}
-
-void ReadHighContrastWith(HighContrastReader reader) {
-    gReader = reader ? reader : SystemHighContrast;
-}
-
-bool RefreshHighContrast() {
-    const bool on = gReader();
-    const bool changed = on != gHighContrast;
-    NoteHighContrast(on);
-    return changed;
-}
-
-void FollowContrastInStatusBar(HWND statusBar) {
-    ::SetWindowSubclass(statusBar, ContrastStatusBarProc, kContrastStatusBarId, 0);
+void FollowContrastInStatusBar(HWND statusBar, const Skin& skin) {
+    ::SetWindowSubclass(statusBar, ContrastStatusBarProc, kContrastStatusBarId,
+                        reinterpret_cast<DWORD_PTR>(&skin));
     ::InvalidateRect(statusBar, nullptr, TRUE);
 }
 
-void FollowContrast(HWND listView) {
+void FollowContrast(HWND listView, const Skin& skin) {
     // The common controls keep their own copy of the system colours until told they changed.
     ::SendMessageW(listView, WM_SYSCOLORCHANGE, 0, 0);
     const HWND header = ListView_GetHeader(listView);
     if (header) {
-        ::SetWindowSubclass(header, ContrastHeaderProc, kContrastHeaderId, 0);
+        ::SetWindowSubclass(header, ContrastHeaderProc, kContrastHeaderId,
+                            reinterpret_cast<DWORD_PTR>(&skin));
         ::InvalidateRect(header, nullptr, TRUE);
-    }
-}
-
-void RecolourForContrast() {
-    std::vector<HWND> windows;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CollectTopWindow,
-                        reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows) {
-        if (!HasSkinFrame(window) || !gSkin) {
-            continue;
-        }
-        ColorControls(window, *gSkin->Colour(2), *gSkin->Colour(3), *gSkin->Colour(4));
-        for (const HWND control : ControlsOf(window)) {
-            if (KindOfControl(control) == ControlKind::ListView) {
-                FollowContrast(control);
-            } else if (KindOfControl(control) == ControlKind::StatusBar) {
-                FollowContrastInStatusBar(control);
-            }
-        }
-        ::RedrawWindow(window, nullptr, nullptr,
-                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }

@@ -1,28 +1,21 @@
 #pragma once
-// Whether the user runs a high-contrast theme. Then the skin steps aside: every colour it would
-// draw comes from the system's colours, and so do the lists' headers, so that each window looks
-// as the user's theme says.
+// A high-contrast theme: the skin then steps aside, every colour it would draw coming from the
+// system's colours, and the lists' headers and status bars are drawn in them too, so that each
+// window looks as the user's theme says. The state itself is the skin's (Skin::HighContrast).
 
 #include <windows.h>
 
-// The state last read; false until the first read.
-bool HighContrastOn();
-// Reads the system's setting again (at start, and when the system says settings or colours
-// changed). True when the state differs from before.
-bool RefreshHighContrast();
-// Takes the state as given: what RefreshHighContrast does with the system's answer.
-void NoteHighContrast(bool on);
-// Where RefreshHighContrast reads the state: the system's setting (SPI_GETHIGHCONTRAST) unless
-// a host says otherwise, e.g. one that shows the program as a high-contrast user sees it where
-// the system cannot be switched to it (Wine always answers off).
-using HighContrastReader = bool (*)();
-void ReadHighContrastWith(HighContrastReader reader);
+class Skin;
 
-// Gives every skinned top-level window of this thread the colours of the state now: its controls
-// recoloured, everything repainted.
-void RecolourForContrast();
-// The list view takes the system's colours afresh, and its header is drawn in them while high
-// contrast is on (in its visual style otherwise).
-void FollowContrast(HWND listView);
-// The status bar likewise: drawn in the system's colours while high contrast is on.
-void FollowContrastInStatusBar(HWND statusBar);
+// The system's setting (SPI_GETHIGHCONTRAST).
+bool SystemHighContrast();
+// Where the state is read: the system's setting unless a host says otherwise, e.g. one that
+// shows the program as a high-contrast user sees it where the system cannot be switched to it
+// (Wine always answers off).
+using HighContrastReader = bool (*)();
+
+// The list view takes the system's colours afresh, and its header is drawn in them while the
+// skin is in high contrast (in its visual style otherwise).
+void FollowContrast(HWND listView, const Skin& skin);
+// The status bar likewise: drawn in the system's colours while the skin is in high contrast.
+void FollowContrastInStatusBar(HWND statusBar, const Skin& skin);

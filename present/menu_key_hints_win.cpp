@@ -1,35 +1,11 @@
 #include "present/menu_key_hints_win.h"
 
 #include <algorithm>
-#include <list>
 
 #include "platform/gdi_win.h"
 #include "platform/unique_resource_win.h"
 
 namespace {
-
-constexpr unsigned kMark = 0x4B484E54;  // "KHNT": the item data is one of ours
-
-struct HintedItem {
-    unsigned mark = kMark;
-    std::wstring caption;
-    std::wstring hint;
-};
-
-// Made once a menu item for the program's life: a handful, with the menus that show them.
-std::list<HintedItem>& HintedItems() {
-    static std::list<HintedItem> items;
-    return items;
-}
-
-const HintedItem* HintedItemOf(ULONG_PTR data) {
-    for (const HintedItem& item : HintedItems()) {
-        if (reinterpret_cast<ULONG_PTR>(&item) == data) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
 
 int Scaled(int pixels, int dpi) {
     return ::MulDiv(pixels, dpi, 96);
@@ -55,7 +31,16 @@ SIZE TextSize(HDC dc, const std::wstring& text, UINT format) {
 
 }  // namespace
 
-bool ShowKeyHint(HMENU menu, UINT id, const std::wstring& hint) {
+const MenuKeyHints::Item* MenuKeyHints::ItemOf(ULONG_PTR data) const {
+    for (const Item& item : m_items) {
+        if (reinterpret_cast<ULONG_PTR>(&item) == data) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+bool MenuKeyHints::Show(HMENU menu, UINT id, const std::wstring& hint) {
     wchar_t caption[256] = {};
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
@@ -65,7 +50,7 @@ bool ShowKeyHint(HMENU menu, UINT id, const std::wstring& hint) {
     if (!::GetMenuItemInfoW(menu, id, FALSE, &info)) {
         return false;
     }
-    HintedItem& item = HintedItems().emplace_back();
+    Item& item = m_items.emplace_back();
     item.caption = caption;
     item.hint = hint;
     // The caption stays the item's string; only the drawing is the window's.
@@ -77,8 +62,8 @@ bool ShowKeyHint(HMENU menu, UINT id, const std::wstring& hint) {
     return ::SetMenuItemInfoW(menu, id, FALSE, &drawn) != FALSE;
 }
 
-bool MeasureKeyHintItem(MEASUREITEMSTRUCT& measure, int dpi) {
-    const HintedItem* item = measure.CtlType == ODT_MENU ? HintedItemOf(measure.itemData) : nullptr;
+bool MenuKeyHints::Measure(MEASUREITEMSTRUCT& measure, int dpi) const {
+    const Item* item = measure.CtlType == ODT_MENU ? ItemOf(measure.itemData) : nullptr;
     if (!item) {
         return false;
     }
@@ -94,8 +79,8 @@ bool MeasureKeyHintItem(MEASUREITEMSTRUCT& measure, int dpi) {
     return true;
 }
 
-bool DrawKeyHintItem(const DRAWITEMSTRUCT& draw, int dpi) {
-    const HintedItem* item = draw.CtlType == ODT_MENU ? HintedItemOf(draw.itemData) : nullptr;
+bool MenuKeyHints::Draw(const DRAWITEMSTRUCT& draw, int dpi) const {
+    const Item* item = draw.CtlType == ODT_MENU ? ItemOf(draw.itemData) : nullptr;
     if (!item) {
         return false;
     }

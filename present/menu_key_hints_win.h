@@ -6,12 +6,28 @@
 
 #include <windows.h>
 
+#include <list>
 #include <string>
 
-// Marks item `id` of `menu`. False when the menu has no such item.
-bool ShowKeyHint(HMENU menu, UINT id, const std::wstring& hint);
+// The hinted items of a window's menus, kept by the window for as long as its menus.
+class MenuKeyHints {
+public:
+    // Marks item `id` of `menu`. False when the menu has no such item.
+    bool Show(HMENU menu, UINT id, const std::wstring& hint);
 
-// The window's WM_MEASUREITEM and WM_DRAWITEM for such items, in the menu font at `dpi`; false
-// for any other item.
-bool MeasureKeyHintItem(MEASUREITEMSTRUCT& item, int dpi);
-bool DrawKeyHintItem(const DRAWITEMSTRUCT& item, int dpi);
+    // The window's WM_MEASUREITEM and WM_DRAWITEM for such items, in the menu font at `dpi`;
+    // false for any other item.
+    bool Measure(MEASUREITEMSTRUCT& item, int dpi) const;
+    bool Draw(const DRAWITEMSTRUCT& item, int dpi) const;
+
+    struct Item {
+        std::wstring caption;
+        std::wstring hint;
+    };
+
+private:
+    // Ours only: another owner-drawn item's data is never read.
+    const Item* ItemOf(ULONG_PTR data) const;
+
+    std::list<Item> m_items;  // each where the menu item's data points
+};

@@ -4,8 +4,6 @@
 
 #include <commctrl.h>
 
-#include <memory>
-
 #include "present/control_colors_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_frame_win.h"
@@ -13,10 +11,8 @@
 
 namespace {
 
-std::unique_ptr<SkinEngine>& TheEngine() {
-    static std::unique_ptr<SkinEngine> engine;
-    return engine;
-}
+// The engine watching this thread's new windows: a hook has no data of its own to carry it.
+thread_local const SkinEngine* tWatching = nullptr;
 
 constexpr UINT_PTR kDialogWatchId = 0x4D454E31;  // "MEN1"
 // A message box's text control: the same identifier on every Windows version.
@@ -65,16 +61,8 @@ LRESULT CALLBACK DialogWatchProc(HWND dialog,
 
 }  // namespace
 
-SkinEngine& SkinEngine::Instance() {
-    auto& engine = TheEngine();
-    if (!engine) {
-        engine.reset(new SkinEngine);
-    }
-    return *engine;
-}
-
-bool SkinEngine::Exists() {
-    return TheEngine() != nullptr;
+SkinEngine::~SkinEngine() {
+    Stop();
 }
 
 void SkinEngine::HandSkin(const Skin& skin) {
@@ -86,9 +74,15 @@ void SkinEngine::Start() {
         return;
     }
     m_hook.Reset(::SetWindowsHookExW(WH_CBT, CbtProc, nullptr, ::GetCurrentThreadId()));
+    if (m_hook) {
+        tWatching = this;
+    }
 }
 
 void SkinEngine::Stop() {
+    if (tWatching == this) {
+        tWatching = nullptr;
+    }
     m_hook.Reset();
 }
 
@@ -100,10 +94,10 @@ LRESULT SkinEngine::WatchNewDialogs(int code, WPARAM wParam, LPARAM lParam) {
         // their load and are left alone by the watch, which only takes message boxes.
         wchar_t className[16] = {};
         ::GetClassNameW(window, className, static_cast<int>(std::size(className)));
-        if (create && create->lpcs && !(create->lpcs->style & WS_CHILD) &&
+        if (tWatching && create && create->lpcs && !(create->lpcs->style & WS_CHILD) &&
             ::lstrcmpW(className, L"#32770") == 0) {
             ::SetWindowSubclass(window, DialogWatchProc, kDialogWatchId,
-                                reinterpret_cast<DWORD_PTR>(Instance().m_skin));
+                                reinterpret_cast<DWORD_PTR>(tWatching->m_skin));
         }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
@@ -111,16 +105,4 @@ LRESULT SkinEngine::WatchNewDialogs(int code, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK SkinEngine::CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     return GuardHookProc("the skin's window hook", WatchNewDialogs, code, wParam, lParam);
-}
-
-void StartSkinEngine(const Skin& skin) {
-    SkinEngine& engine = SkinEngine::Instance();
-    engine.HandSkin(skin);
-    engine.Start();
-}
-
-void StopSkinEngine(bool skinEnabled) {
-    if (skinEnabled) {
-        SkinEngine::Instance().Stop();
-    }
 }

@@ -8,12 +8,13 @@
 
 class Skin;
 
+// One a thread at a time: started, it watches the thread's new windows until it stops.
 class SkinEngine {
 public:
-    // The one engine, made on first use.
-    static SkinEngine& Instance();
-    // Whether the engine was ever made in this run.
-    static bool Exists();
+    SkinEngine() = default;
+    ~SkinEngine();
+    SkinEngine(const SkinEngine&) = delete;
+    SkinEngine& operator=(const SkinEngine&) = delete;
 
     void HandSkin(const Skin& skin);
     void Start();
@@ -21,7 +22,6 @@ public:
     bool Running() const { return static_cast<bool>(m_hook); }
 
 private:
-    SkinEngine() = default;
     static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
     // Puts the message box watch on each top-level dialog as it is made.
     static LRESULT WatchNewDialogs(int code, WPARAM wParam, LPARAM lParam);
@@ -29,9 +29,3 @@ private:
     const Skin* m_skin = nullptr;
     UniqueHook m_hook;
 };
-
-// The start-up steps: make the engine if needed, hand it the skin, start it.
-void StartSkinEngine(const Skin& skin);
-// The shutdown step: with the skin on, make the engine if needed and stop it. With the skin
-// off the engine is never made.
-void StopSkinEngine(bool skinEnabled);

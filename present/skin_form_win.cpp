@@ -35,25 +35,26 @@ void ApplySkin(HWND window, const Skin& skin) {
     AttachSkinFrame(window, skin);
 }
 
-void SkinForm(HWND window) {
-    if (!gSkin) {
-        return;  // the start-up window holds the skin; without it there is nothing to apply
-    }
-    const auto back = gSkin->Colour(2);
-    const auto text = gSkin->Colour(3);
-    const auto panel = gSkin->Colour(4);
+void ColourForm(HWND window, const Skin& skin) {
+    const auto back = skin.Colour(2);
+    const auto text = skin.Colour(3);
+    const auto panel = skin.Colour(4);
     if (!back || !text || !panel) {
         return;
     }
     ColorControls(window, *back, *text, *panel);
     for (const HWND control : ControlsOf(window)) {
         if (KindOfControl(control) == ControlKind::ListView) {
-            FollowContrast(control);
+            FollowContrast(control, skin);
         } else if (KindOfControl(control) == ControlKind::StatusBar) {
-            FollowContrastInStatusBar(control);
+            FollowContrastInStatusBar(control, skin);
         }
     }
-    ApplySkin(window, *gSkin);
+}
+
+void SkinForm(HWND window, const Skin& skin) {
+    ColourForm(window, skin);
+    ApplySkin(window, skin);
 }
 
 void ReplaceLabels(HWND window) {

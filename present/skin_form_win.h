@@ -10,9 +10,11 @@ class Skin;
 // keep the standard look.
 void ApplySkin(HWND window, const Skin& skin);
 
-// Colours the window's controls, then skins it with the program's skin. Does nothing before
-// there is one.
-void SkinForm(HWND window);
+// Colours the window's controls in the skin's colours (the system's under high contrast), its
+// lists and status bars following a high-contrast theme.
+void ColourForm(HWND window, const Skin& skin);
+// Colours the window's controls, then skins it.
+void SkinForm(HWND window, const Skin& skin);
 
 // Covers each plain label that shares the template skin label's container with a new skin label
 // of the same place, size, font, caption and visibility. The window must carry the template.

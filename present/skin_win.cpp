@@ -1,9 +1,5 @@
 #include "present/skin_win.h"
 
-#include "present/high_contrast_win.h"
-
-const Skin* gSkin = nullptr;
-
 namespace {
 
 // The skin's look: a deep teal caption bar, as on the product's artwork, over a light, cool grey
@@ -74,7 +70,7 @@ SkinPalette SystemColourPalette() {
 }
 
 const SkinPalette& Skin::Palette() const {
-    if (HighContrastOn()) {
+    if (m_highContrast) {
         m_systemPalette = SystemColourPalette();
         return m_systemPalette;
     }
@@ -85,11 +81,11 @@ std::optional<std::uint32_t> Skin::Colour(int property) const {
     switch (property) {
         case 2:
             // Lists and boxes: the window colours under high contrast.
-            return HighContrastOn() ? ::GetSysColor(COLOR_WINDOW) : m_palette.controlBack;
+            return m_highContrast ? ::GetSysColor(COLOR_WINDOW) : m_palette.controlBack;
         case 3:
-            return HighContrastOn() ? ::GetSysColor(COLOR_WINDOWTEXT) : m_palette.listText;
+            return m_highContrast ? ::GetSysColor(COLOR_WINDOWTEXT) : m_palette.listText;
         case 4:
-            return HighContrastOn() ? ::GetSysColor(COLOR_BTNFACE) : m_palette.panel;
+            return m_highContrast ? ::GetSysColor(COLOR_BTNFACE) : m_palette.panel;
         default:
             return std::nullopt;
     }

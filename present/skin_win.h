@@ -55,11 +55,15 @@ public:
 
     // Under high contrast, the system's colours in the skin's places.
     const SkinPalette& Palette() const;
+    // Whether the user's high-contrast theme is on, as last read (ProgramLook reads it).
+    bool HighContrast() const { return m_highContrast; }
+    void SetHighContrast(bool on) { m_highContrast = on; }
     // A solid brush of the colour, kept for the skin's life.
     HBRUSH Brush(COLORREF colour) const;
 
 private:
     SkinPalette m_palette;
+    bool m_highContrast = false;
     mutable SkinPalette m_systemPalette{};  // read again at each use while high contrast is on
     mutable std::map<COLORREF, UniqueBrush> m_brushes;  // made on first use, kept for the run
 };
@@ -68,6 +72,3 @@ private:
 const SkinPalette& BuiltInSkinPalette();
 // The system's colours now, each in the place of the skin's nearest to its use.
 SkinPalette SystemColourPalette();
-
-// The skin every window is skinned with; set once the start-up window holds it.
-extern const Skin* gSkin;

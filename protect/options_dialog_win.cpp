@@ -120,7 +120,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
             if (m_productInfo.skinEnabled) {
-                SkinForm(Handle());
+                m_look.SkinForm(Handle());
             }
             CenterOnOwner(Handle());
             LoadOptions();

@@ -6,6 +6,7 @@
 
 #include "platform/dialog_win.h"
 #include "present/product_info.h"
+#include "present/program_look_win.h"
 #include "protect/machine_store.h"
 #include "protect/password_store.h"
 #include "protect/stealth_warning.h"
@@ -16,12 +17,14 @@ public:
                   MachineRegistry& machine,
                   PasswordStore& passwords,
                   const ProductInfo& productInfo,
+                  const ProgramLook& look,
                   const std::string& programFolder,
                   const std::string& appTitle)
         : m_settings(settings),
           m_machine(machine),
           m_passwords(passwords),
           m_productInfo(productInfo),
+          m_look(look),
           m_programFolder(programFolder),
           m_appTitle(appTitle) {}
 
@@ -42,6 +45,7 @@ private:
     MachineRegistry& m_machine;
     PasswordStore& m_passwords;
     const ProductInfo& m_productInfo;
+    const ProgramLook& m_look;
     const std::string& m_programFolder;
     const std::string& m_appTitle;
     StealthWarningGate m_stealthWarning;

@@ -23,8 +23,8 @@ bool PasswordPrompt::Create() {
     }
     ::SendDlgItemMessageW(Handle(), IDC_TXT_PASS, EM_SETPASSWORDCHAR, L'*', 0);
     ::SetDlgItemTextW(Handle(), IDC_TXT_PASS, L"");
-    if (m_skinEnabled) {
-        SkinForm(Handle());
+    if (m_look.SkinEnabled()) {
+        m_look.SkinForm(Handle());
     }
     ::SetTimer(Handle(), kHideStartupTimer, kHideStartupIntervalMs, nullptr);
     return true;

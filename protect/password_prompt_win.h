@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dialog_win.h"
+#include "present/program_look_win.h"
 #include "protect/guarded_window_win.h"
 #include "protect/password_store.h"
 
@@ -16,12 +17,12 @@ public:
                    SettingsStore& settings,
                    std::function<void()> endProgram,
                    const std::string& appTitle,
-                   bool skinEnabled)
+                   const ProgramLook& look)
         : m_passwords(passwords),
           m_settings(settings),
           m_endProgram(std::move(endProgram)),
           m_appTitle(appTitle),
-          m_skinEnabled(skinEnabled) {}
+          m_look(look) {}
 
     bool Create();
     // The window to act on and the action; the latest request wins. Action 0 hides the
@@ -40,7 +41,7 @@ private:
     SettingsStore& m_settings;
     std::function<void()> m_endProgram;
     const std::string& m_appTitle;
-    bool m_skinEnabled;
+    const ProgramLook& m_look;
     GuardedWindow* m_form = nullptr;
     PasswordAction m_action = PasswordAction::ContinueStartup;
     bool m_toldDamaged = false;

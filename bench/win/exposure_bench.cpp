@@ -103,9 +103,6 @@ int main(int argc, char** argv) {
     places.syncRootsRoot = HKEY_CURRENT_USER;
     places.syncRootsKey = key;
     places.recentFolder = recent;
-    const SystemExposureLookout::Window window = {
-        [] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
-        [] { return std::string(); }, [](const std::string&) {}};
     const auto timed = [&](SystemExposureLookout& lookout, std::size_t& found) {
         const auto start = Clock::now();
         found = lookout.Check(paths).size();
@@ -116,7 +113,7 @@ int main(int argc, char** argv) {
     std::size_t found = 0;
     std::vector<double> times;
     {
-        SystemExposureLookout lookout(window, places);
+        SystemExposureLookout lookout(places);
         for (int run = 0; run < 5; ++run) {
             times.push_back(timed(lookout, found));
         }
@@ -126,7 +123,7 @@ int main(int argc, char** argv) {
     double warmUp = 0;
     double afterWarmUp = 0;
     {
-        SystemExposureLookout lookout(window, places);
+        SystemExposureLookout lookout(places);
         const auto start = Clock::now();
         lookout.WarmUp();
         while (lookout.WarmingUp()) {

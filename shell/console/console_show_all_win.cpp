@@ -55,8 +55,9 @@ bool PasswordGiven(UserSettings& settings, const std::string& appTitle) {
     SystemCodePage codePage;
     CngPasswordHasher hasher;
     PasswordStore passwords(settings, hasher, codePage);
+    const ProgramLook plain(false);  // the console's prompt keeps the system's look
     PasswordPrompt prompt(
-        passwords, settings, [] { ::PostQuitMessage(0); }, appTitle, false);
+        passwords, settings, [] { ::PostQuitMessage(0); }, appTitle, plain);
     if (!prompt.Create()) {
         return false;
     }

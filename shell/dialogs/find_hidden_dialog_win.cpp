@@ -25,14 +25,14 @@ FindHiddenDialog::FindHiddenDialog(FolderCommands& commands,
                                    const FolderList& list,
                                    MessageBoxPrompter& prompter,
                                    const std::string& appTitle,
-                                   bool skinned,
+                                   const ProgramLook& look,
                                    std::wstring browseStart)
     : m_commands(commands),
       m_queue(queue),
       m_list(list),
       m_prompter(prompter),
       m_appTitle(appTitle),
-      m_skinned(skinned),
+      m_look(look),
       m_browseStart(std::move(browseStart)),
       m_listed(list) {}
 
@@ -65,8 +65,8 @@ void FindHiddenDialog::OnInit() {
     FillLastColumn();
     ::SetDlgItemTextW(Handle(), IDC_TXT_LOOK_IN, kAllFixedDrives);
     ::SetDlgItemTextW(Handle(), IDC_LBL_SCAN_PROGRESS, L"Choose where to look, then click Scan.");
-    if (m_skinned) {
-        SkinForm(Handle());
+    if (m_look.SkinEnabled()) {
+        m_look.SkinForm(Handle());
     }
     CenterOnOwner(Handle());
 }

@@ -12,6 +12,7 @@
 #include "commands/folder_commands.h"
 #include "platform/dialog_win.h"
 #include "platform/message_box_win.h"
+#include "present/program_look_win.h"
 #include "shell/dialogs/hidden_folder_search_win.h"
 #include "shell/window/window_list_thread_win.h"
 #include "vault/hidden_folder_scan.h"
@@ -23,7 +24,7 @@ public:
                      const FolderList& list,
                      MessageBoxPrompter& prompter,
                      const std::string& appTitle,
-                     bool skinned,
+                     const ProgramLook& look,
                      std::wstring browseStart);
 
     // Shows the window until the user closes it, with `owner` disabled meanwhile.
@@ -62,7 +63,7 @@ private:
     MessageBoxPrompter& m_prompter;
     HWND m_previousPromptOwner = nullptr;
     const std::string& m_appTitle;
-    bool m_skinned;
+    const ProgramLook& m_look;
     std::wstring m_browseStart;
 
     HiddenFolderSearch m_search;

@@ -22,7 +22,9 @@
 
 class Application final : public ProgramHost {
 public:
-    Application();
+    // `highContrast`: where the high-contrast state is read (the system's setting unless a host
+    // shows the program as a high-contrast user sees it).
+    explicit Application(HighContrastReader highContrast = SystemHighContrast);
     ~Application() override;
 
     int Run();
@@ -60,6 +62,8 @@ private:
     bool m_startInStealth = false;
     bool m_endWhenBrowserCloses = false;  // the main window has gone; the browser is the last
 
+    // The look every window wears; the windows below are given it, and go before it.
+    ProgramLook m_look;
     SplashWindow m_splash;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<OptionsDialog> m_options;

@@ -42,16 +42,14 @@ bool SplashWindow::Create(const ProductInfo& productInfo) {
     if (productInfo.skinEnabled) {
         // Ready before any window loads, the password prompt of a guarded start included, and
         // so are its message boxes.
-        gSkin = &m_skin;
-        (void)RefreshHighContrast();
-        StartSkinEngine(m_skin);
+        m_look.Start();
     }
     return true;
 }
 
 void SplashWindow::ResumeStart() {
     if (m_productInfo->skinEnabled) {
-        SkinForm(Handle());
+        m_look.SkinForm(Handle());
     }
     m_pauseStart = Microseconds();
     ::SetTimer(Handle(), kPauseTimer, kPauseTickMs, nullptr);

@@ -7,21 +7,23 @@
 
 #include "platform/window_win.h"
 #include "present/product_info.h"
-#include "present/skin_win.h"
+#include "present/program_look_win.h"
 #include "protect/guarded_window_win.h"
 #include "shell/startup/startup_pause.h"
 
 class SplashWindow final : public Window, public GuardedWindow {
 public:
     // `prepareMainWindow` runs early in the pause, `createMainWindow` when it is over.
-    SplashWindow(std::function<void()> prepareMainWindow, std::function<void()> createMainWindow)
-        : m_prepareMainWindow(std::move(prepareMainWindow)),
+    SplashWindow(ProgramLook& look,
+                 std::function<void()> prepareMainWindow,
+                 std::function<void()> createMainWindow)
+        : m_look(look),
+          m_prepareMainWindow(std::move(prepareMainWindow)),
           m_createMainWindow(std::move(createMainWindow)) {}
 
     bool Create(const ProductInfo& productInfo);
 
     HWND WindowHandle() const override { return Handle(); }
-    // The skin of every window of the program, loaded with this window.
     // Continues start-up after the decision, or after the right password.
     void ResumeStart() override;
 
@@ -31,10 +33,10 @@ protected:
 private:
     void Paint(HDC dc, const RECT& area) const;
 
+    ProgramLook& m_look;
     std::function<void()> m_prepareMainWindow;
     std::function<void()> m_createMainWindow;
     bool m_prepared = false;
-    Skin m_skin{BuiltInSkinPalette()};
     const ProductInfo* m_productInfo = nullptr;
     StartupPause m_pause;
     long long m_pauseStart = 0;

@@ -26,7 +26,7 @@ void AppendRepairItems(HMENU menu, RepairMenuState state) {
 
 }  // namespace
 
-HMENU CreateMainMenu() {
+HMENU CreateMainMenu(MenuKeyHints& keyHints) {
     const HMENU bar = ::CreateMenu();
     for (const auto& menu : kMenuBar) {
         const HMENU popup = ::CreatePopupMenu();
@@ -36,7 +36,7 @@ HMENU CreateMainMenu() {
         ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
                       Widen(menu.caption).c_str());
         for (const MenuKeyHint& hint : kKeyHints) {
-            ShowKeyHint(popup, static_cast<UINT>(hint.id), Widen(hint.hint));
+            keyHints.Show(popup, static_cast<UINT>(hint.id), Widen(hint.hint));
         }
     }
     return bar;

@@ -1,6 +1,9 @@
 #pragma once
 // The main window: the button bar, the banner, the folder list, the status bar and the
-// menus, routed to the folder commands.
+// menus, routed to the folder commands. Its parts each answer their own messages, in a file of
+// their own: the frame (main_window_frame_win.cpp), the commands and the queue
+// (main_window_commands_win.cpp), the list and its filter (main_window_list_win.cpp), the
+// notices and Privacy Check (main_window_notices_win.cpp); here the start and the end.
 
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "platform/unique_resource_win.h"
 #include "platform/window_win.h"
 #include "present/product_info.h"
+#include "present/program_look_win.h"
 #include "protect/settings_store.h"
 #include "shell/dialogs/folder_picker_win.h"
 #include "shell/list/folder_list_view_win.h"
@@ -29,8 +33,11 @@
 #include "shell/window/filter_bar_win.h"
 #include "shell/window/main_controls_win.h"
 #include "shell/window/main_menu.h"
+#include "shell/window/main_menu_win.h"
 #include "shell/window/main_window_ids.h"
 #include "shell/window/path_rules_win.h"
+#include "shell/window/place_questions_win.h"
+#include "shell/window/status_bar_line_win.h"
 #include "shell/window/status_notice_win.h"
 #include "shell/window/stealth_mode_win.h"
 #include "shell/window/window_geometry.h"
@@ -38,30 +45,12 @@
 #include "vault/folder_disk_win.h"
 #include "vault/list_storage_win.h"
 
-// The status bar's first part. While no command has anything to say there (at start, or when
-// one sets an empty text) it shows the list's totals, kept up to date by RefreshTotals.
-class StatusBarLine final : public StatusLine {
-public:
-    void Attach(HWND statusBar, std::function<std::string()> totals) {
-        m_statusBar = statusBar;
-        m_totals = std::move(totals);
-    }
-    void SetText(const std::string& text) override;
-    void RefreshTotals();
-
-private:
-    void Show(const std::string& text);
-
-    HWND m_statusBar = nullptr;
-    std::function<std::string()> m_totals;
-    bool m_showsTotals = true;
-};
-
 class MainWindow final : public Window, public GuardedWindow, private Notices {
 public:
     // `programFolder`: where the program and its list live.
     // `appTitle`: the program's title as stealth mode leaves it, read at each use.
     MainWindow(ProductInfo& productInfo,
+               ProgramLook& look,
                SettingsStore& settings,
                ProgramHost& host,
                const std::wstring& programFolder,
@@ -93,6 +82,14 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Each takes the messages of one part of the window; false leaves a message to the rest.
+    bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleCommandMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleLifetimeMessage(UINT message, WPARAM wParam, LRESULT& result);
+    void OnCommandMessage(int id, int notification);
+    void OnFoldersDropped();
+    void ShowRowMenuAtSelection();
     bool CreateControls();
     bool Load();
     void Layout();
@@ -140,12 +137,11 @@ private:
     void ReportListNotRead(const RuntimeError& error);
     // Stealth mode needs the way back: without CTRL+SHIFT+ALT+M it is refused, and said once.
     void OnMinimized();
-    // What Hide's lookout needs of the window: whether it shows, its question, its setting.
-    SystemExposureLookout::Window LookoutWindow();
     // The size, place and maximised state the user left the window in, from the last run.
     void Unload();
 
     ProductInfo& m_productInfo;
+    ProgramLook& m_look;
     SettingsStore& m_settings;
     ProgramHost& m_host;
     std::wstring m_programFolder;
@@ -157,6 +153,7 @@ private:
     FolderListView m_list;
     FilterBar m_filterBar;
     RepairMenuState m_repairMenu;
+    MenuKeyHints m_keyHints;  // the menu bar's, kept while it is there
     StartupTrace m_startupTrace;
 
     StatusBarLine m_statusLine;
@@ -177,7 +174,8 @@ private:
     bool m_explorerNoticeShown = false;
     std::vector<std::pair<std::string, std::string>> m_heldNotices;  // title, text
     // Hide's questions of where a folder can still be seen: only while the window shows.
-    SystemExposureLookout m_lookout{LookoutWindow()};
+    SystemExposureLookout m_lookout;
+    WindowPlaceQuestions m_placeQuestions{m_prompter, m_settings, m_appTitle};
     StatusBarProgress m_batchProgress;
     // One command at a time, its folder work on a worker thread.
     WindowListThread m_listThread;

@@ -25,7 +25,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         RGB(63, 242, 63),  RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 128, 0),
         RGB(255, 255, 0),  RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
     ::SetSysColors(static_cast<int>(std::size(kElements)), kElements, kColours);
-    ReadHighContrastWith([] { return true; });
 
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
@@ -33,6 +32,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
     ::InitCommonControlsEx(&controls);
     ComApartment com;
-    Application application;
+    Application application([] { return true; });
     return application.Run();
 }

@@ -263,6 +263,7 @@ class Process final : public FolderPicker,
                       public Notices,
                       public Prompter,
                       public ExposureLookout,
+                      public PlaceQuestions,
                       public BatchSession::ListThread {
 public:
     explicit Process(Simulation& sim);
@@ -297,7 +298,7 @@ public:
                      const std::string& title,
                      PromptButtons buttons,
                      PromptIcon icon) override;
-    // ExposureLookout: synced folders are asked about; nothing else is found.
+    // ExposureLookout and PlaceQuestions: synced folders are asked about; nothing else is found.
     bool MayAsk() const override { return true; }
     std::vector<Exposure> Check(const std::vector<std::string>& paths) override;
     bool Recycle(const std::vector<std::string>&, const std::vector<std::string>&) override {
@@ -494,7 +495,7 @@ Process::Process(Simulation& sim)
     : m_sim(sim), m_rows(sim.disk), m_owned(MakeQueue()), m_queue(*m_owned) {
     m_commands = std::make_unique<FolderCommands>(CommandEnvironment{
         m_rows, sim.disk, *this, sim.storage, sim.codePage, *this, *this, kProgramFolder, kAppTitle,
-        &SimulatedNow, nullptr, nullptr, &m_queue, this, this});
+        &SimulatedNow, nullptr, nullptr, &m_queue, this, this, this});
 }
 
 std::unique_ptr<SimQueue> Process::MakeQueue() {
@@ -1075,7 +1076,7 @@ std::vector<Exposure> Process::Check(const std::vector<std::string>& paths) {
     return found;
 }
 
-ExposureLookout::PlaceAnswer Process::AskHideAnyway(const std::string& question) {
+PlaceQuestions::PlaceAnswer Process::AskHideAnyway(const std::string& question) {
     const PromptAnswer answer = Ask(question, kAppTitle, PromptButtons::YesNo, PromptIcon::Warning);
     if (answer == PromptAnswer::No) {
         return PlaceAnswer::Cancel;

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "present/about_window_win.h"
 #include "present/product_info_win.h"
+#include "present/program_look_win.h"
 #include "resources/resource_ids.h"
 #include "tests/win/window_test_support.h"
 
@@ -21,7 +22,8 @@ constexpr int kProductLabelHeightTwips = 435;
 TEST(AboutWindow, MovedToAScreenOfAnotherDpiFontsAndPlacesFollowOnce) {
     ProductInfo info = LoadProductInfo();
     info.skinEnabled = false;
-    AboutWindow about(info);
+    const ProgramLook look(info.skinEnabled);
+    AboutWindow about(info, look);
     ASSERT_TRUE(about.Create(nullptr));
     const HWND window = about.Handle();
     const HWND product = ::GetDlgItem(window, kProductLabelId);
@@ -48,7 +50,8 @@ TEST(AboutWindow, MovedToAScreenOfAnotherDpiFontsAndPlacesFollowOnce) {
 TEST(AboutWindow, WearsTheProgramsIconForAltTabAndTheTaskbar) {
     ProductInfo info = LoadProductInfo();
     info.skinEnabled = false;
-    AboutWindow about(info);
+    const ProgramLook look(info.skinEnabled);
+    AboutWindow about(info, look);
     ASSERT_TRUE(about.Create(nullptr));
     // Shared icons of one resource and one size are one handle: the class took the program's.
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);

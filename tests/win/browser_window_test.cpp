@@ -48,7 +48,8 @@ protected:
 
     int m_closed = 0;
     ProductInfo m_productInfo = LoadProductInfo();
-    BrowserWindow m_browser{m_productInfo, [this] { ++m_closed; }};
+    ProgramLook m_look{m_productInfo.skinEnabled};
+    BrowserWindow m_browser{m_productInfo, m_look, [this] { ++m_closed; }};
     HWND m_window = nullptr;
 };
 

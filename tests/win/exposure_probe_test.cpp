@@ -204,10 +204,7 @@ TEST_F(ExposureProbeTest, OnlyShortcutsRightInRecentThatStillPointIntoTheFolderA
     MakeShortcut(recent + L"\\notes.lnkx", scratch.PathOf(L"Tax\\d.pdf"));
     ExposureProbe::Places places = TestPlaces();
     places.recentFolder = recent;
-    SystemExposureLookout lookout(
-        {[] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
-         [] { return std::string(); }, [](const std::string&) {}},
-        places);
+    SystemExposureLookout lookout(places);
     const auto found = lookout.Check({scratch.Utf8PathOf(L"Tax")});
     ASSERT_TRUE(lookout.LastLookWhole());
     std::vector<std::string> offered;
@@ -247,10 +244,7 @@ TEST_F(ExposureProbeTest, ALookTooLongToWaitForGoesOnAndTheNextTakesWhatItRead) 
         const std::wstring copy = scratch.PathOf(L"Recent\\" + std::to_wstring(i) + L".pdf.lnk");
         ASSERT_TRUE(::CopyFileW(first.c_str(), copy.c_str(), TRUE));
     }
-    SystemExposureLookout lookout(
-        {[] { return true; }, [](const std::string&) { return ExposureLookout::PlaceAnswer::Hide; },
-         [] { return std::string(); }, [](const std::string&) {}},
-        TestPlaces());
+    SystemExposureLookout lookout(TestPlaces());
     const std::string tax = scratch.Utf8PathOf(L"Tax");
     EXPECT_TRUE(lookout.Check({tax}).empty());
     EXPECT_FALSE(lookout.LastLookWhole());

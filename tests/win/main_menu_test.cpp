@@ -29,7 +29,8 @@ std::vector<std::wstring> Captions(HMENU menu) {
 }  // namespace
 
 TEST(MainMenu, CaptionsAndOrder) {
-    const HMENU bar = CreateMainMenu();
+    MenuKeyHints hints;
+    const HMENU bar = CreateMainMenu(hints);
     EXPECT_EQ(Captions(bar),
               (std::vector<std::wstring>{L"&File", L"&Action", L"&Options", L"&Help", L"A&bout"}));
     const std::vector<std::vector<std::wstring>> items = {
@@ -56,7 +57,8 @@ TEST(MainMenu, CaptionsAndOrder) {
 }
 
 TEST(MainMenu, KeysTheCaptionsDoNotNameAreDrawnBesideThem) {
-    const HMENU bar = CreateMainMenu();
+    MenuKeyHints hints;
+    const HMENU bar = CreateMainMenu(hints);
     const auto itemInfo = [&](int id) {
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
@@ -72,7 +74,7 @@ TEST(MainMenu, KeysTheCaptionsDoNotNameAreDrawnBesideThem) {
         measure.CtlType = ODT_MENU;
         measure.itemID = info.wID;
         measure.itemData = info.dwItemData;
-        ASSERT_TRUE(MeasureKeyHintItem(measure, 96)) << hint.hint;
+        ASSERT_TRUE(hints.Measure(measure, 96)) << hint.hint;
 
         // Drawn into a bitmap: the caption's ink at the left, the key's at the right, apart.
         const HDC screen = ::GetDC(nullptr);
@@ -88,7 +90,7 @@ TEST(MainMenu, KeysTheCaptionsDoNotNameAreDrawnBesideThem) {
         draw.hDC = dc;
         draw.rcItem = {0, 0, static_cast<LONG>(measure.itemWidth),
                        static_cast<LONG>(measure.itemHeight)};
-        ASSERT_TRUE(DrawKeyHintItem(draw, 96));
+        ASSERT_TRUE(hints.Draw(draw, 96));
         std::vector<bool> inkInColumn(measure.itemWidth, false);
         for (int x = 0; x < static_cast<int>(measure.itemWidth); ++x) {
             for (int y = 0; y < static_cast<int>(measure.itemHeight); ++y) {
@@ -120,7 +122,7 @@ TEST(MainMenu, KeysTheCaptionsDoNotNameAreDrawnBesideThem) {
     MEASUREITEMSTRUCT foreign{};
     foreign.CtlType = ODT_MENU;
     foreign.itemData = 12345;
-    EXPECT_FALSE(MeasureKeyHintItem(foreign, 96));  // another owner-drawn item: not ours
+    EXPECT_FALSE(hints.Measure(foreign, 96));  // another owner-drawn item: not ours
     ::DestroyMenu(bar);
 }
 

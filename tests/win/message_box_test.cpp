@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_box_win.h"
-#include "present/skin_engine_win.h"
+#include "present/program_look_win.h"
 #include "present/skin_win.h"
 #include "tests/win/message_box_watcher.h"
 
@@ -21,14 +21,14 @@ TEST(MessageBoxPrompter, NamedButtonsSayWhatTheyDoWholeAndGiveTheirAnswer) {
         {{"Hide &these folders now", "Hide them and &never ask again", "Leave them as they are"},
          IDNO},
     };
-    const Skin skin(BuiltInSkinPalette());
+    ProgramLook look(true);
     // As the program asks: over a window of its own, the box centred on it.
     const HWND owner = ::CreateWindowExW(0, L"STATIC", L"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                          100, 100, 640, 480, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(owner);
     for (const bool skinned : {false, true}) {
         if (skinned) {
-            StartSkinEngine(skin);
+            look.Start();
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(c.names[1] + " " + std::to_string(c.pressed) +
@@ -46,7 +46,7 @@ TEST(MessageBoxPrompter, NamedButtonsSayWhatTheyDoWholeAndGiveTheirAnswer) {
             EXPECT_TRUE(seen[0].buttonsFit);
         }
         if (skinned) {
-            StopSkinEngine(true);
+            look.Stop();
         }
     }
     // The names are this question's alone: the next box has the system's own.

@@ -10,19 +10,20 @@
 #include "present/about_window_win.h"
 #include "present/control_colors_win.h"
 #include "present/product_info_win.h"
+#include "present/program_look_win.h"
 #include "present/skin_controls_win.h"
 #include "present/skin_engine_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_frame_win.h"
 #include "present/skin_win.h"
 
-TEST(SkinOff, WindowsKeepTheStandardLookAndNoEngineIsMade) {
+TEST(SkinOff, WindowsKeepTheStandardLookAndMessageBoxesAreNotSkinned) {
     ProductInfo info = LoadProductInfo();
     info.skinEnabled = false;
-    const Skin skin(BuiltInSkinPalette());
-    gSkin = &skin;  // even with a skin at hand, a window with skinning off does not use it
+    ProgramLook look(info.skinEnabled);
+    look.Start();
 
-    AboutWindow about(info);
+    AboutWindow about(info, look);
     ASSERT_TRUE(about.Create(nullptr));
     const HWND window = about.Handle();
     EXPECT_FALSE(HasSkinFrame(window));
@@ -42,7 +43,6 @@ TEST(SkinOff, WindowsKeepTheStandardLookAndNoEngineIsMade) {
     EXPECT_EQ(skinLabels, 5);
     ::DestroyWindow(window);
 
-    StopSkinEngine(info.skinEnabled);
-    EXPECT_FALSE(SkinEngine::Exists());
-    gSkin = nullptr;
+    EXPECT_EQ(look.SkinInUse(), nullptr);
+    EXPECT_FALSE(look.SkinsMessageBoxes());
 }

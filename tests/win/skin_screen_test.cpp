@@ -11,6 +11,7 @@
 #include <map>
 
 #include "present/high_contrast_win.h"
+#include "present/program_look_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_win.h"
 #include "tests/win/skin_test_support.h"
@@ -89,8 +90,7 @@ RECT ScreenRectOf(HWND window) {
 }  // namespace
 
 TEST(HighContrast, TheSkinStepsAsideForTheSystemColoursAndComesBack) {
-    const Skin skin(BuiltInSkinPalette());
-    gSkin = &skin;
+    ProgramLook look(true);
     TopWindow window(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     const HWND hwnd = window.Get();
     const HWND button =
@@ -111,8 +111,8 @@ TEST(HighContrast, TheSkinStepsAsideForTheSystemColoursAndComesBack) {
     ::SendMessageW(status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L"2 folders, 1 hidden"));
 
     const HighContrastPalette palette;
-    NoteHighContrast(true);
-    SkinForm(hwnd);
+    look.NoteHighContrast(true);
+    look.SkinForm(hwnd);
     ::ShowWindow(hwnd, SW_SHOW);
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     PumpMessages(300);
@@ -149,18 +149,16 @@ TEST(HighContrast, TheSkinStepsAsideForTheSystemColoursAndComesBack) {
     EXPECT_TRUE(HasColourIn(ScreenRectOf(status), ::GetSysColor(COLOR_BTNTEXT)));
 
     // Switched off: the skin's own colours come back without a new window.
-    NoteHighContrast(false);
-    RecolourForContrast();
+    look.NoteHighContrast(false);
+    look.RecolourForContrast();
     PumpMessages(300);
     EXPECT_EQ(CommonColourIn(listArea), BuiltInSkinPalette().controlBack);
     EXPECT_NE(CommonColourIn(caption), ::GetSysColor(COLOR_ACTIVECAPTION));
     EXPECT_EQ(CommonColourIn(buttonInside), BuiltInSkinPalette().controlBack);
-    gSkin = nullptr;
 }
 
 TEST(Skin, TheFocusedButtonHasAMarkTheDefaultAndTheOthersHaveNot) {
     const Skin skin(BuiltInSkinPalette());
-    gSkin = &skin;
     TopWindow window(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     const HWND hwnd = window.Get();
     const HWND focused = Child(hwnd, WC_BUTTONW, L"Hide", BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP,
@@ -169,7 +167,7 @@ TEST(Skin, TheFocusedButtonHasAMarkTheDefaultAndTheOthersHaveNot) {
                              {120, 10, 220, 50});
     const HWND byDefault = Child(hwnd, WC_BUTTONW, L"Ok",
                                  BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 3, {230, 10, 330, 50});
-    SkinForm(hwnd);
+    SkinForm(hwnd, skin);
     ::ShowWindow(hwnd, SW_SHOW);
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ::SetForegroundWindow(hwnd);
@@ -196,12 +194,10 @@ TEST(Skin, TheFocusedButtonHasAMarkTheDefaultAndTheOthersHaveNot) {
     EXPECT_GT(marks(focused), 20);
     EXPECT_EQ(marks(plain), 0);
     EXPECT_EQ(marks(byDefault), 0);
-    gSkin = nullptr;
 }
 
 TEST(Skin, TheDefaultLookFollowsTheFocusAndGoesBackToTheWindowsDefault) {
     const Skin skin(BuiltInSkinPalette());
-    gSkin = &skin;
     TopWindow window(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     const HWND hwnd = window.Get();
     const HWND box =
@@ -210,7 +206,7 @@ TEST(Skin, TheDefaultLookFollowsTheFocusAndGoesBackToTheWindowsDefault) {
                           {10, 10, 110, 50});
     const HWND cancel = Child(hwnd, WC_BUTTONW, L"Cancel", BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP,
                               IDCANCEL, {120, 10, 220, 50});
-    SkinForm(hwnd);
+    SkinForm(hwnd, skin);
     ::ShowWindow(hwnd, SW_SHOW);
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ::SetForegroundWindow(hwnd);
@@ -261,5 +257,4 @@ TEST(Skin, TheDefaultLookFollowsTheFocusAndGoesBackToTheWindowsDefault) {
             (::GetWindowLongW(cancel, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
         EXPECT_EQ(cancelIsDefault, step.cancelThick) << step.name;
     }
-    gSkin = nullptr;
 }

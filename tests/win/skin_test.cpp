@@ -14,6 +14,7 @@
 #include "present/control_colors_win.h"
 #include "present/high_contrast_win.h"
 #include "present/picture_box_win.h"
+#include "present/program_look_win.h"
 #include "present/skin_controls_win.h"
 #include "present/skin_engine_win.h"
 #include "present/skin_form_win.h"
@@ -135,7 +136,6 @@ TEST(Skin, ReplaceLabelsCoversPlainLabelsBesideTheTemplate) {
 
 TEST(Skin, SkinFormGivesTheWindowTheSkinsFrameAndControls) {
     const Skin skin(BuiltInSkinPalette());
-    gSkin = &skin;
     const HMENU menu = ::CreateMenu();
     const HMENU file = ::CreatePopupMenu();
     ::AppendMenuW(file, MF_STRING, 100, L"E&xit");
@@ -150,8 +150,7 @@ TEST(Skin, SkinFormGivesTheWindowTheSkinsFrameAndControls) {
     RECT clientBefore{};
     ::GetClientRect(hwnd, &clientBefore);
 
-    SkinForm(hwnd);
-    gSkin = nullptr;
+    SkinForm(hwnd, skin);
 
     EXPECT_TRUE(HasSkinFrame(hwnd));
     EXPECT_FALSE(::GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION);  // no system caption
@@ -195,7 +194,6 @@ TEST(Skin, SkinFormGivesTheWindowTheSkinsFrameAndControls) {
 TEST(Skin, TheSkinnedMenuBarIsAMenuBarForAssistiveTechnology) {
     ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
     const Skin skin(BuiltInSkinPalette());
-    gSkin = &skin;
     const HMENU menu = ::CreateMenu();
     for (const wchar_t* caption : {L"&File", L"&Action", L"A&bout"}) {
         const HMENU popup = ::CreatePopupMenu();
@@ -204,8 +202,7 @@ TEST(Skin, TheSkinnedMenuBarIsAMenuBarForAssistiveTechnology) {
     }
     TopWindow window(WS_OVERLAPPEDWINDOW | WS_VISIBLE, menu);
     const HWND hwnd = window.Get();
-    SkinForm(hwnd);
-    gSkin = nullptr;
+    SkinForm(hwnd, skin);
     ASSERT_EQ(::GetMenu(hwnd), nullptr);  // the system sees no menu of its own
 
     IAccessible* bar = nullptr;
@@ -324,19 +321,29 @@ bool MessageBoxWasSkinned() {
 }  // namespace
 
 TEST(SkinEngine, SkinsMessageBoxesWhileRunning) {
-    const Skin skin(BuiltInSkinPalette());
-    StartSkinEngine(skin);
-    EXPECT_TRUE(SkinEngine::Exists());
-    EXPECT_TRUE(SkinEngine::Instance().Running());
+    ProgramLook look(true);
+    EXPECT_FALSE(look.SkinsMessageBoxes());
+    look.Start();
+    EXPECT_TRUE(look.SkinsMessageBoxes());
     EXPECT_TRUE(MessageBoxWasSkinned());
-    StopSkinEngine(true);
-    EXPECT_FALSE(SkinEngine::Instance().Running());
+    look.Stop();
+    EXPECT_FALSE(look.SkinsMessageBoxes());
     EXPECT_FALSE(MessageBoxWasSkinned());
+    {
+        ProgramLook started(true);
+        started.Start();
+    }
+    EXPECT_FALSE(MessageBoxWasSkinned());  // a look that goes stops its engine
 }
 
 TEST(HighContrast, TheSystemIsAskedAndWineSaysOff) {
-    NoteHighContrast(true);
-    EXPECT_TRUE(RefreshHighContrast());  // read from the system: a change
-    EXPECT_FALSE(HighContrastOn());
-    EXPECT_FALSE(RefreshHighContrast());
+    ProgramLook look(true);
+    look.NoteHighContrast(true);
+    EXPECT_TRUE(look.SkinInUse()->HighContrast());
+    EXPECT_TRUE(look.RefreshHighContrast());  // read from the system: a change
+    EXPECT_FALSE(look.HighContrastOn());
+    EXPECT_FALSE(look.RefreshHighContrast());
+    look.ReadHighContrastWith([] { return true; });
+    EXPECT_TRUE(look.RefreshHighContrast());
+    EXPECT_TRUE(look.SkinInUse()->HighContrast());
 }

@@ -893,7 +893,7 @@ TEST_F(ListCommandsTest, ARemoveThatTookNothingOutLeavesNothingToPutBack) {
 namespace {
 
 // Findings made up by path, and what was handed to the Recycle Bin.
-class FakeLookout final : public ExposureLookout {
+class FakeLookout final : public ExposureLookout, public PlaceQuestions {
 public:
     bool mayAsk = true;
     bool recycles = true;
@@ -937,9 +937,9 @@ public:
 class HideLookoutTest : public ListCommandsTest {
 protected:
     FakeLookout lookout;
-    FolderCommands watched{CommandEnvironment{rows, disk, prompter, storage, codePage, status,
-                                              picker, programFolder, appTitle, &SteppingClock,
-                                              nullptr, nullptr, nullptr, &lookout}};
+    FolderCommands watched{CommandEnvironment{
+        rows, disk, prompter, storage, codePage, status, picker, programFolder, appTitle,
+        &SteppingClock, nullptr, nullptr, nullptr, &lookout, nullptr, &lookout}};
 
     void SetUp() override {
         ListCommandsTest::SetUp();

@@ -1,0 +1,150 @@
+#include "shell/list/folder_list_view_win.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/callback_guard_win.h"
+#include "platform/gdi_win.h"
+#include "platform/text_win.h"
+#include "platform/unique_resource_win.h"
+#include "shell/list/path_ellipsis.h"
+#include "shell/window/main_layout.h"
+
+// How the list looks beyond what the list view draws itself: paths shortened to fit, the hint
+// in an empty list, and the tip with the whole path of the row under the pointer.
+
+namespace {
+
+constexpr wchar_t kNothingMatchesHint[] = L"No folder in the list matches the filter";
+
+}  // namespace
+
+void FolderListView::CreateTooltip(HWND parent) {
+    // The full path of the row under the pointer: the list may show it shortened.
+    m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
+                                  ::GetModuleHandleW(nullptr), nullptr);
+    if (!m_tooltip) {
+        return;
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = parent;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hwnd);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    ::SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // One line however long the path: it breaks only where it has spaces otherwise.
+    ::SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+}
+
+LRESULT FolderListView::WatchPointer(HWND hwnd,
+                                     UINT message,
+                                     WPARAM wParam,
+                                     LPARAM lParam,
+                                     UINT_PTR,
+                                     DWORD_PTR self) {
+    if (message == WM_MOUSEMOVE) {
+        auto& list = *reinterpret_cast<FolderListView*>(self);
+        const int row = list.RowUnderPointer();
+        if (row != list.m_tipRow) {
+            // Another row: the tip of the last one goes, and the new one's comes after the
+            // usual pause.
+            list.m_tipRow = row;
+            ::SendMessageW(list.m_tooltip, TTM_POP, 0, 0);
+        }
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FolderListView::MouseWatchProc(HWND window,
+                                                UINT message,
+                                                WPARAM wParam,
+                                                LPARAM lParam,
+                                                UINT_PTR id,
+                                                DWORD_PTR self) {
+    return GuardSubclassProc("the list's pointer watch", WatchPointer, window, message, wParam,
+                             lParam, id, self);
+}
+
+int FolderListView::RowUnderPointer() const {
+    LVHITTESTINFO hit{};
+    ::GetCursorPos(&hit.pt);
+    ::ScreenToClient(m_hwnd, &hit.pt);
+    ::SendMessageW(m_hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    return hit.iItem >= 0 && hit.iSubItem == 0 && (hit.flags & LVHT_ONITEM) ? hit.iItem : -1;
+}
+
+LRESULT FolderListView::CustomDraw(NMLVCUSTOMDRAW& draw, LRESULT atPrepaint) const {
+    switch (draw.nmcd.dwDrawStage) {
+        case CDDS_PREPAINT:
+            m_painting = true;
+            m_labelWidth = -1;  // the column may have changed since the last paint
+            return atPrepaint | CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+        case CDDS_POSTPAINT:
+            m_painting = false;
+            if (ShownCount() == 0) {
+                DrawEmptyHint(draw.nmcd.hdc);
+            }
+            return CDRF_DODEFAULT;
+        case CDDS_ITEMPREPAINT: {
+            // A folder found under neither name is greyed: listed still, but not there now.
+            const std::size_t shown = draw.nmcd.dwItemSpec;
+            if (shown < ShownCount() && m_rows.Row(RowAt(static_cast<int>(shown))).missing) {
+                draw.clrText = ::GetSysColor(COLOR_GRAYTEXT);
+                return CDRF_NEWFONT;
+            }
+            return CDRF_DODEFAULT;
+        }
+        default:
+            return CDRF_DODEFAULT;
+    }
+}
+
+std::wstring FolderListView::ShortenedPath(int row, const std::wstring& path) const {
+    if (m_labelWidth < 0) {
+        // Every row's label is as wide as the first column leaves it: one look a paint. The
+        // list asks for the row again to answer, and that answer must not be shortened.
+        RECT label{};
+        label.top = 0;  // the row's first column
+        label.left = LVIR_LABEL;
+        m_painting = false;
+        const bool found =
+            ::SendMessageW(m_hwnd, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&label));
+        m_painting = true;
+        if (!found) {
+            return path;
+        }
+        // The list leaves a margin on either side of a label's text.
+        m_labelWidth =
+            std::max(0, static_cast<int>(label.right - label.left) - ::MulDiv(12, m_dpi, 96));
+    }
+    const int width = m_labelWidth;
+    const WindowDc list(m_hwnd);
+    const HDC dc = list.Get();
+    const SelectedObject selected(
+        dc, reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
+    return ShortenInTheMiddle(path, width, [dc](const std::wstring& text) {
+        SIZE size{};
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    });
+}
+
+void FolderListView::DrawEmptyHint(HDC dc) const {
+    RECT area{};
+    ::GetClientRect(m_hwnd, &area);
+    RECT header{};
+    ::GetWindowRect(reinterpret_cast<HWND>(::SendMessageW(m_hwnd, LVM_GETHEADER, 0, 0)), &header);
+    area.top += header.bottom - header.top;
+    area.bottom = area.top + (area.bottom - area.top) / 2;  // in the upper half, where eyes go
+    const SelectedObject selected(
+        dc, reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    ::DrawTextW(dc, m_rows.Count() == 0 ? kEmptyListHint : kNothingMatchesHint, -1, &area,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
