@@ -27,9 +27,9 @@ std::optional<COLORREF> ColourProperty(HWND control, const wchar_t* name) {
     return static_cast<COLORREF>(value & 0xFFFFFF);
 }
 
-BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+BOOL CALLBACK CollectWindow(HWND child, LPARAM list) {
     return GuardCallback(
-        "the control listing",
+        "the window listing",
         [&]() -> BOOL {
             reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
             return TRUE;
@@ -47,8 +47,14 @@ std::wstring WindowClassOf(HWND window) {
 
 std::vector<HWND> ControlsOf(HWND window) {
     std::vector<HWND> controls;
-    ::EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&controls));
+    ::EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&controls));
     return controls;
+}
+
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 ControlKind KindOfControl(HWND control) {

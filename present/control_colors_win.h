@@ -23,6 +23,8 @@ std::optional<COLORREF> ControlForeColor(HWND control);
 
 // Every control of the window, nested ones included, in the window's order.
 std::vector<HWND> ControlsOf(HWND window);
+// Every top-level window of this thread.
+std::vector<HWND> ThreadWindows();
 
 void ColorControls(HWND window,
                    std::uint32_t backColour,

@@ -1,24 +1,8 @@
 #include "present/program_look_win.h"
 
-#include <vector>
-
-#include "platform/callback_guard_win.h"
+#include "present/control_colors_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_frame_win.h"
-
-namespace {
-
-BOOL CALLBACK CollectTopWindow(HWND window, LPARAM list) {
-    return GuardCallback(
-        "the window listing",
-        [&]() -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        [&] { return FALSE; });
-}
-
-}  // namespace
 
 void ProgramLook::Start() {
     if (!m_skinEnabled) {
@@ -50,10 +34,7 @@ void ProgramLook::RecolourForContrast() const {
     if (!m_skinEnabled) {
         return;
     }
-    std::vector<HWND> windows;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CollectTopWindow,
-                        reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows) {
+    for (const HWND window : ThreadWindows()) {
         if (!HasSkinFrame(window)) {
             continue;
         }

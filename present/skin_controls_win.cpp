@@ -328,6 +328,27 @@ void SettleDefault(HWND button, const ControlState& state) {
 
 LRESULT CALLBACK ControlSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
+void PaintNow(HWND control, const ControlState& state) {
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(control, &paint);
+    Paint(control, dc, state);
+    ::EndPaint(control, &paint);
+}
+
+// Hot while the pointer is over the control (a group box never is).
+void FollowPointer(HWND control, ControlState& state, UINT message) {
+    if (message == WM_MOUSELEAVE) {
+        state.hot = false;
+        state.trackingLeave = false;
+        Repaint(control);
+    } else if (!state.hot && state.kind != Kind::GroupBox) {
+        state.hot = true;
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, control, 0};
+        state.trackingLeave = ::TrackMouseEvent(&track) != FALSE;
+        Repaint(control);
+    }
+}
+
 LRESULT ControlMessage(HWND control,
                        UINT message,
                        WPARAM wParam,
@@ -349,30 +370,17 @@ LRESULT ControlMessage(HWND control,
         }
     }
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            const HDC dc = ::BeginPaint(control, &paint);
-            Paint(control, dc, state);
-            ::EndPaint(control, &paint);
+        case WM_PAINT:
+            PaintNow(control, state);
             return 0;
-        }
         case WM_PRINTCLIENT:
             Paint(control, reinterpret_cast<HDC>(wParam), state);
             return 0;
         case WM_ERASEBKGND:
             return 1;
         case WM_MOUSEMOVE:
-            if (!state.hot && state.kind != Kind::GroupBox) {
-                state.hot = true;
-                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, control, 0};
-                state.trackingLeave = ::TrackMouseEvent(&track) != FALSE;
-                Repaint(control);
-            }
-            break;
         case WM_MOUSELEAVE:
-            state.hot = false;
-            state.trackingLeave = false;
-            Repaint(control);
+            FollowPointer(control, state, message);
             break;
         // The button draws itself straight away on these; the skin draws over it at once.
         case BM_SETSTATE:

@@ -18,6 +18,8 @@ void MainWindow::OnCommandEnded() {
     NoteExplorerShowsHidden();
 }
 
+// One piece because it is one table: every command of the window beside what it is to the queue,
+// so that no command can reach the list without passing the queue's rules.
 void MainWindow::OnCommand(int id) {
     using Job = std::function<void()>;
     // Every command of the window: what it is to the queue (whose table says what becomes of it
