@@ -125,6 +125,25 @@ bool AboutWindow::Create(HWND owner) {
     }
     CenterOnOwner(Handle());
     CreateFonts(dpi);
+    CreateLabels(dpi);
+    CreateCloseButton(dpi);
+    // The template for the label replacement, hidden below the visible part of the window.
+    CreateSkinLabelTemplate(Handle(),
+                            PlaceInPixels(0, kNotice.top + kNotice.height, 555, 135, dpi));
+    if (m_productInfo.skinEnabled) {
+        ReplaceLabels(Handle());
+        m_look.SkinForm(Handle());
+    }
+    if (const HWND link = ::GetDlgItem(Handle(), kWebsiteLabel.id)) {
+        ::SetWindowLongW(link, GWL_STYLE, ::GetWindowLongW(link, GWL_STYLE) | WS_TABSTOP);
+        ::SetWindowSubclass(link, WebsiteLinkProc, 1, 0);
+        ::SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(m_linkFont.Get()), FALSE);
+    }
+    return true;
+}
+
+// The product's name, version, owner and website, each beside its caption, and the notice.
+void AboutWindow::CreateLabels(int dpi) {
     struct Label {
         Placed place;
         std::wstring text;
@@ -160,6 +179,9 @@ bool AboutWindow::Create(HWND owner) {
             nullptr);
         ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
+}
+
+void AboutWindow::CreateCloseButton(int dpi) {
     const RECT close = PlaceInPixels(kCloseButton.left, kCloseButton.top, kCloseButton.width,
                                      kCloseButton.height, dpi);
     const HWND closeButton = ::CreateWindowExW(
@@ -168,19 +190,6 @@ bool AboutWindow::Create(HWND owner) {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCloseButton.id)), ::GetModuleHandleW(nullptr),
         nullptr);
     ::SendMessageW(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), FALSE);
-    // The template for the label replacement, hidden below the visible part of the window.
-    CreateSkinLabelTemplate(Handle(),
-                            PlaceInPixels(0, kNotice.top + kNotice.height, 555, 135, dpi));
-    if (m_productInfo.skinEnabled) {
-        ReplaceLabels(Handle());
-        m_look.SkinForm(Handle());
-    }
-    if (const HWND link = ::GetDlgItem(Handle(), kWebsiteLabel.id)) {
-        ::SetWindowLongW(link, GWL_STYLE, ::GetWindowLongW(link, GWL_STYLE) | WS_TABSTOP);
-        ::SetWindowSubclass(link, WebsiteLinkProc, 1, 0);
-        ::SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(m_linkFont.Get()), FALSE);
-    }
-    return true;
 }
 
 void AboutWindow::CreateFonts(int dpi) {

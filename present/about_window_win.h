@@ -23,6 +23,8 @@ protected:
 
 private:
     void CreateFonts(int dpi);
+    void CreateLabels(int dpi);
+    void CreateCloseButton(int dpi);
     HFONT FontOf(int id) const;
     // Moved to a screen of another DPI: fonts, labels and size follow it.
     void OnDpiChanged(int dpi, const RECT& suggested);

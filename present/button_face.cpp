@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,23 @@ int Scaled(int value, int numerator, int denominator) {
 
 PixelRect Inset(PixelRect rect, int dx, int dy) {
     return {rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
+}
+
+}  // namespace
+
+namespace {
+
+// The picture's size scaled down, its shape kept, until it fits the room.
+std::pair<int, int> ScaledToFit(int width, int height, int roomWidth, int roomHeight) {
+    if (width > roomWidth) {
+        height = Scaled(height, roomWidth, width);
+        width = roomWidth;
+    }
+    if (height > roomHeight) {
+        width = Scaled(width, roomHeight, height);
+        height = roomHeight;
+    }
+    return {width, height};
 }
 
 }  // namespace
@@ -38,18 +56,9 @@ ButtonFace LayOutButtonFace(const ButtonFaceInput& input) {
 
     const bool tooLowForAbove = hasPicture && pictureHeight + captionBlock > content.Height();
     if (tooLowForAbove) {
-        const int roomWidth = std::max(content.Width() - besideCaption, 0);
-        const int roomHeight = std::max(content.Height(), 0);
-        int width = pictureWidth;
-        int height = pictureHeight;
-        if (width > roomWidth) {
-            height = Scaled(height, roomWidth, width);
-            width = roomWidth;
-        }
-        if (height > roomHeight) {
-            width = Scaled(width, roomHeight, height);
-            height = roomHeight;
-        }
+        const auto [width, height] =
+            ScaledToFit(pictureWidth, pictureHeight, std::max(content.Width() - besideCaption, 0),
+                        std::max(content.Height(), 0));
         if (height >= pictureHeight * 3 / 4) {
             pictureWidth = width;
             pictureHeight = height;

@@ -105,30 +105,32 @@ HBRUSH ControlBrush(const FrameState& state, UINT message, HDC dc, HWND control)
 
 LRESULT CALLBACK FrameSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
+// A message to the frame, as its subclass procedure was given it.
+struct Message {
+    UINT id;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
 // The frame itself: its size, paint, activation, hit-testing and the pointer over it.
-bool NonClientMessage(HWND window,
-                      FrameState& state,
-                      UINT message,
-                      WPARAM wParam,
-                      LPARAM lParam,
-                      LRESULT& result) {
+bool NonClientMessage(HWND window, FrameState& state, const Message& m, LRESULT& result) {
     result = 0;
-    const POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    switch (message) {
+    const POINT screen{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+    switch (m.id) {
         case WM_NCCALCSIZE:
             // With or without its other rectangles, the first is the window's.
-            FitClientArea(window, state, *reinterpret_cast<RECT*>(lParam));
+            FitClientArea(window, state, *reinterpret_cast<RECT*>(m.lParam));
             return true;
         case WM_NCPAINT:
             PaintFrame(window, state);
             return true;
         case WM_NCACTIVATE:
-            state.active = wParam != FALSE;
+            state.active = m.wParam != FALSE;
             PaintFrame(window, state);
             result = TRUE;
             return true;
         case WM_SETTEXT:
-            result = ::DefSubclassProc(window, message, wParam, lParam);
+            result = ::DefSubclassProc(window, m.id, m.wParam, m.lParam);
             PaintFrame(window, state);
             return true;
         case WM_NCHITTEST:
@@ -147,9 +149,9 @@ bool NonClientMessage(HWND window,
             return true;
         case WM_NCLBUTTONDOWN:
         case WM_NCLBUTTONDBLCLK:
-            return TakePress(window, state, message == WM_NCLBUTTONDBLCLK, wParam, screen);
+            return TakePress(window, state, m.id == WM_NCLBUTTONDBLCLK, m.wParam, screen);
         case WM_NCRBUTTONUP:
-            if (wParam == HTCAPTION || wParam == HTSYSMENU) {
+            if (m.wParam == HTCAPTION || m.wParam == HTSYSMENU) {
                 ShowSystemMenu(window, state);
                 return true;
             }
@@ -174,19 +176,14 @@ LRESULT ImpliedMenuKey(WPARAM wParam, LPARAM lParam) {
 }
 
 // The menu bar from the keyboard, and to a screen reader.
-bool MenuBarMessage(HWND window,
-                    FrameState& state,
-                    UINT message,
-                    WPARAM wParam,
-                    LPARAM lParam,
-                    LRESULT& result) {
+bool MenuBarMessage(HWND window, FrameState& state, const Message& m, LRESULT& result) {
     result = 0;
-    switch (message) {
+    switch (m.id) {
         case WM_SYSCOMMAND: {
-            if ((wParam & 0xFFF0) != SC_KEYMENU) {
+            if ((m.wParam & 0xFFF0) != SC_KEYMENU) {
                 return false;
             }
-            const auto key = static_cast<wchar_t>(lParam);
+            const auto key = static_cast<wchar_t>(m.lParam);
             if (key == L' ') {
                 ShowSystemMenu(window, state);
             } else if (key == 0 && state.menu && ::GetMenuItemCount(state.menu.Get()) > 0) {
@@ -198,12 +195,12 @@ bool MenuBarMessage(HWND window,
             return true;
         }
         case WM_MENUCHAR:
-            result = ImpliedMenuKey(wParam, lParam);
+            result = ImpliedMenuKey(m.wParam, m.lParam);
             return result != -1;
         case WM_GETOBJECT:
-            if (static_cast<LONG>(lParam) == OBJID_MENU && state.menu) {
+            if (static_cast<LONG>(m.lParam) == OBJID_MENU && state.menu) {
                 IAccessible* bar = CreateMenuBarAccessible(window, LookAtMenuBar, OpenMenuBarLater);
-                result = ::LresultFromObject(IID_IAccessible, wParam, bar);
+                result = ::LresultFromObject(IID_IAccessible, m.wParam, bar);
                 bar->Release();
                 return true;
             }
@@ -213,18 +210,13 @@ bool MenuBarMessage(HWND window,
 }
 
 // The client area's background and the colours of the controls on it.
-bool ColourMessage(HWND window,
-                   const FrameState& state,
-                   UINT message,
-                   WPARAM wParam,
-                   LPARAM lParam,
-                   LRESULT& result) {
+bool ColourMessage(HWND window, const FrameState& state, const Message& m, LRESULT& result) {
     const SkinPalette& colours = state.skin->Palette();
-    switch (message) {
+    switch (m.id) {
         case WM_ERASEBKGND: {
             RECT client{};
             ::GetClientRect(window, &client);
-            ::FillRect(reinterpret_cast<HDC>(wParam), &client, state.skin->Brush(colours.face));
+            ::FillRect(reinterpret_cast<HDC>(m.wParam), &client, state.skin->Brush(colours.face));
             result = 1;
             return true;
         }
@@ -235,8 +227,8 @@ bool ColourMessage(HWND window,
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN: {
-            const HBRUSH brush = ControlBrush(state, message, reinterpret_cast<HDC>(wParam),
-                                              reinterpret_cast<HWND>(lParam));
+            const HBRUSH brush = ControlBrush(state, m.id, reinterpret_cast<HDC>(m.wParam),
+                                              reinterpret_cast<HWND>(m.lParam));
             result = reinterpret_cast<LRESULT>(brush);
             return brush != nullptr;
         }
@@ -256,9 +248,9 @@ LRESULT FrameMessage(HWND window,
     }
     FrameState& state = *found;
     LRESULT result = 0;
-    if (NonClientMessage(window, state, message, wParam, lParam, result) ||
-        MenuBarMessage(window, state, message, wParam, lParam, result) ||
-        ColourMessage(window, state, message, wParam, lParam, result)) {
+    const Message m{message, wParam, lParam};
+    if (NonClientMessage(window, state, m, result) || MenuBarMessage(window, state, m, result) ||
+        ColourMessage(window, state, m, result)) {
         return result;
     }
     switch (message) {
