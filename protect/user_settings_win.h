@@ -14,7 +14,6 @@ public:
     void Write(std::string_view key, std::string_view value) override;
     void Remove(std::string_view key) override;
 
-
 private:
     std::wstring m_keyPath;
 };

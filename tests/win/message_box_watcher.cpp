@@ -109,6 +109,14 @@ void MessageBoxWatcher::Answer(HWND box) {
         std::lock_guard lock(m_mutex);
         SeenMessageBox seen{Narrow(TextOf(box)), Narrow(MessageTextOf(box))};
         ReadButtons(box, seen);
+        // Named buttons are fitted to their names when the box first paints, which may come a
+        // moment after it shows: read again until they fit or a second has gone.
+        for (int i = 0; i < 50 && !seen.buttonsFit; ++i) {
+            ::Sleep(20);
+            seen.buttons.clear();
+            seen.buttonsFit = true;
+            ReadButtons(box, seen);
+        }
         m_seen.push_back(std::move(seen));
         if (!m_answers.empty()) {
             button = m_answers.front();
