@@ -25,6 +25,8 @@ if(MURKWELL_TESTS)
         tests/unit/platform/placement_test.cpp
         tests/unit/platform/runtime_error_numbers_test.cpp
         tests/unit/present/banner_rules_test.cpp
+        tests/unit/present/readable_colour_test.cpp
+        tests/unit/present/help_placement_test.cpp
         tests/unit/present/browser_layout_test.cpp
         tests/unit/present/button_face_test.cpp
         tests/unit/present/product_info_test.cpp
@@ -55,6 +57,7 @@ if(MURKWELL_TESTS)
         tests/unit/commands/folder_commands_test.cpp
         tests/unit/commands/command_simulation_test.cpp
         tests/unit/commands/command_queue_test.cpp
+        tests/unit/commands/command_targets_test.cpp
         tests/unit/commands/batch_session_test.cpp
         tests/unit/vault/list_file_test.cpp
         tests/unit/vault/redirected_path_test.cpp

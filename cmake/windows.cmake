@@ -56,6 +56,7 @@ target_sources(murkwell_present PRIVATE
     present/browser_window_win.cpp
     present/button_pictures_win.cpp
     present/control_colors_win.cpp
+    present/drawn_access_keys_win.cpp
     present/help_launcher_win.cpp
     present/picture_box_win.cpp
     present/program_look_win.cpp
@@ -345,6 +346,7 @@ if(MURKWELL_TESTS)
         tests/e2e/accessibility_e2e_test.cpp
         tests/e2e/filter_e2e_test.cpp
         tests/e2e/privacy_check_e2e_test.cpp
+        tests/e2e/choosing_e2e_test.cpp
     )
     target_compile_definitions(e2e_tests PRIVATE
         MURKWELL_VERSION_TEXT=L"${MURKWELL_VERSION_TEXT}" MURKWELL_SETUP_FILE="${setup_file}")

@@ -131,6 +131,12 @@ int CheckExitCode(bool listRead, std::size_t findings);
 inline constexpr std::string_view kNothingFoundLine =
     "Nothing found: no hidden folder is in sight anywhere Murkwell knows to look.";
 
+// What Privacy Check says when no folder in the list is hidden: it did not look, and "nothing
+// found" would read as a check that passed.
+inline constexpr std::string_view kNothingToCheckText =
+    "Nothing to check: no folder in the list is hidden. Privacy Check looks at where hidden "
+    "folders can still be seen; it has something to look at once a folder is hidden.";
+
 // What Privacy Check shows: each finding with its fix (the first few, then how many more), and
 // the Recent shortcuts it can move to the Recycle Bin itself.
 struct PrivacyReport {

@@ -9,6 +9,7 @@
 #include "platform/text_win.h"
 #include "platform/twips.h"
 #include "present/artwork_win.h"
+#include "present/drawn_access_keys_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_label_win.h"
 
@@ -134,6 +135,7 @@ bool AboutWindow::Create(HWND owner) {
         ReplaceLabels(Handle());
         m_look.SkinForm(Handle());
     }
+    GiveAccessKeys(Handle(), u"");
     if (const HWND link = ::GetDlgItem(Handle(), kWebsiteLabel.id)) {
         ::SetWindowLongW(link, GWL_STYLE, ::GetWindowLongW(link, GWL_STYLE) | WS_TABSTOP);
         ::SetWindowSubclass(link, WebsiteLinkProc, 1, 0);

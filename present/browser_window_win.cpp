@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "present/browser_layout.h"
 #include "present/button_pictures_win.h"
+#include "present/drawn_access_keys_win.h"
 #include "present/on_top_win.h"
 #include "present/product_info_win.h"
 #include "present/skin_controls_win.h"
@@ -29,8 +30,10 @@ struct Placed {
 
 constexpr Placed kFrame{0, 0, 6375, 7215};
 constexpr Placed kTemplateLabel{3180, 6840, 555, 135};
-constexpr Placed kUrlLabel{120, 300, 1215, 255};
 constexpr Placed kAddress{540, 240, 4590, 315};
+// The label's design width (1215) would reach over the start of the address box, and its
+// background hide the address's first letters: it ends where the box begins.
+constexpr Placed kUrlLabel{120, 300, kAddress.left - 120, 255};
 constexpr Placed kWebView{120, 1395, 6135, 5340};
 
 struct ButtonDesign {
@@ -194,9 +197,13 @@ void BrowserWindow::Load() {
         ReplaceLabels(Handle());
         m_look.SkinForm(Handle());
     }
+    GiveAccessKeys(Handle(), u"");
     (void)m_webView.Navigate(website);
     ::ShowWindow(Handle(), SW_SHOWMAXIMIZED);
     SetOnTop(Handle(), false);
+    // The keyboard starts in the address box, ready for another address.
+    ::SetFocus(m_address);
+    ::SendMessageW(m_address, EM_SETSEL, 0, -1);
 }
 
 void BrowserWindow::LayoutBrowser() {

@@ -23,6 +23,9 @@ PixelRect Inset(PixelRect rect, int dx, int dy) {
 
 namespace {
 
+constexpr int kBesideGapUnits = 4;
+constexpr int kRingClearanceUnits = 2;
+
 // The picture's size scaled down, its shape kept, until it fits the room.
 std::pair<int, int> ScaledToFit(int width, int height, int roomWidth, int roomHeight) {
     if (width > roomWidth) {
@@ -49,7 +52,9 @@ ButtonFace LayOutButtonFace(const ButtonFaceInput& input) {
     const bool hasPicture = input.pictureWidth > 0 && input.pictureHeight > 0;
     const bool hasCaption = input.captionWidth > 0 || input.captionHeight > 0;
     const int captionBlock = input.captionHeight > 0 ? input.captionHeight + unit : 0;
-    const int besideCaption = hasCaption ? 2 * unit + input.captionWidth : 0;
+    // A picture beside the caption keeps a clear gap from it: less reads as one smudge.
+    const int gap = kBesideGapUnits * unit;
+    const int besideCaption = hasCaption ? gap + input.captionWidth : 0;
     int pictureWidth = input.pictureWidth;
     int pictureHeight = input.pictureHeight;
     ButtonFace face;
@@ -71,8 +76,7 @@ ButtonFace LayOutButtonFace(const ButtonFaceInput& input) {
             const int top = (content.top + content.bottom - pictureHeight) / 2;
             face.arrangement = ButtonArrangement::PictureBeside;
             face.picture = {left, top, left + pictureWidth, top + pictureHeight};
-            face.caption = {left + pictureWidth + 2 * unit, content.top, content.right,
-                            content.bottom};
+            face.caption = {left + pictureWidth + gap, content.top, content.right, content.bottom};
             return face;
         }
     }
@@ -94,7 +98,8 @@ ButtonFace LayOutButtonFace(const ButtonFaceInput& input) {
         face.caption = {content.left, top + pictureHeight + unit, content.right, content.bottom};
         return face;
     }
-    face.caption = content;
+    // Clear of the focus ring, which runs a unit inside the padding.
+    face.caption = Inset(content, kRingClearanceUnits * unit, 0);
     return face;
 }
 

@@ -29,31 +29,66 @@ bool IsLetterOrDigit(char16_t c) {
 
 }  // namespace
 
-int ImpliedAccessKeyItem(const std::vector<std::u16string>& captions, char16_t key) {
+namespace {
+
+std::set<char16_t> ClaimedKeys(const std::vector<std::u16string>& captions) {
     std::set<char16_t> claimed;
     for (const auto& caption : captions) {
         if (const char16_t marked = MarkedKey(caption)) {
             claimed.insert(marked);
         }
     }
+    return claimed;
+}
+
+// The first letter or digit of `caption` (before its shortcut column) not in `claimed`, or -1.
+int FirstFreeLetter(const std::u16string& caption, const std::set<char16_t>& claimed) {
+    for (std::size_t i = 0; i < caption.size() && caption[i] != u'\t'; ++i) {
+        if (IsLetterOrDigit(caption[i]) && !claimed.count(Folded(caption[i]))) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ImpliedAccessKeyItem(const std::vector<std::u16string>& captions, char16_t key) {
+    const std::set<char16_t> claimed = ClaimedKeys(captions);
     const char16_t wanted = Folded(key);
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const std::u16string& caption = captions[i];
         if (caption.empty() || MarkedKey(caption) != 0) {
             continue;
         }
-        for (const char16_t c : caption) {
-            if (c == u'\t') {
-                break;  // the shortcut column
-            }
-            if (!IsLetterOrDigit(c) || claimed.count(Folded(c))) {
-                continue;
-            }
-            if (Folded(c) == wanted) {
-                return static_cast<int>(i);
-            }
-            break;  // this item's letter is another
+        if (const int at = FirstFreeLetter(caption, claimed);
+            at >= 0 && Folded(caption[at]) == wanted) {
+            return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+int ImpliedAccessKeyPosition(const std::vector<std::u16string>& captions, std::size_t item) {
+    if (item >= captions.size() || captions[item].empty() || MarkedKey(captions[item]) != 0) {
+        return -1;
+    }
+    return FirstFreeLetter(captions[item], ClaimedKeys(captions));
+}
+
+std::vector<int> ChooseAccessKeys(const std::vector<std::u16string>& captions,
+                                  const std::u16string& taken) {
+    std::set<char16_t> claimed;
+    for (const char16_t key : taken) {
+        claimed.insert(Folded(key));
+    }
+    std::vector<int> chosen;
+    for (const std::u16string& caption : captions) {
+        const int at = FirstFreeLetter(caption, claimed);
+        if (at >= 0) {
+            claimed.insert(Folded(caption[at]));
+        }
+        chosen.push_back(at);
+    }
+    return chosen;
 }

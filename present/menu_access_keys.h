@@ -10,3 +10,13 @@
 // included; an empty caption is a separator), or -1. Only items with no marked key answer here:
 // a marked key is the system's to handle. Letters compare without case, ASCII only.
 int ImpliedAccessKeyItem(const std::vector<std::u16string>& captions, char16_t key);
+
+// Where in `captions[item]` the letter it answers to stands (see ImpliedAccessKeyItem), to be
+// drawn underlined; -1 for an item with a marked key, a separator, or no letter left.
+int ImpliedAccessKeyPosition(const std::vector<std::u16string>& captions, std::size_t item);
+
+// The access keys of controls whose captions mark none (a window's buttons and check boxes, in
+// their order): for each, the position of the first letter or digit of its caption that neither
+// `taken` (the menu bar's keys) nor an earlier control claims; -1 where none is left.
+std::vector<int> ChooseAccessKeys(const std::vector<std::u16string>& captions,
+                                  const std::u16string& taken);

@@ -40,7 +40,7 @@ const MenuKeyHints::Item* MenuKeyHints::ItemOf(ULONG_PTR data) const {
     return nullptr;
 }
 
-bool MenuKeyHints::Show(HMENU menu, UINT id, const std::wstring& hint) {
+bool MenuKeyHints::Show(HMENU menu, UINT id, const std::wstring& hint, int impliedKeyAt) {
     wchar_t caption[256] = {};
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
@@ -52,6 +52,10 @@ bool MenuKeyHints::Show(HMENU menu, UINT id, const std::wstring& hint) {
     }
     Item& item = m_items.emplace_back();
     item.caption = caption;
+    if (impliedKeyAt >= 0 && static_cast<std::size_t>(impliedKeyAt) < item.caption.size() &&
+        item.caption.find(L'&') == std::wstring::npos) {
+        item.caption.insert(static_cast<std::size_t>(impliedKeyAt), 1, L'&');
+    }
     item.hint = hint;
     // The caption stays the item's string; only the drawing is the window's.
     MENUITEMINFOW drawn{};

@@ -12,8 +12,10 @@
 // The hinted items of a window's menus, kept by the window for as long as its menus.
 class MenuKeyHints {
 public:
-    // Marks item `id` of `menu`. False when the menu has no such item.
-    bool Show(HMENU menu, UINT id, const std::wstring& hint);
+    // Marks item `id` of `menu`: `hint` drawn at its right (may be empty), and the letter at
+    // `impliedKeyAt` of a caption that marks none drawn underlined. False when the menu has no
+    // such item.
+    bool Show(HMENU menu, UINT id, const std::wstring& hint, int impliedKeyAt = -1);
 
     // The window's WM_MEASUREITEM and WM_DRAWITEM for such items, in the menu font at `dpi`;
     // false for any other item.
@@ -21,7 +23,7 @@ public:
     bool Draw(const DRAWITEMSTRUCT& item, int dpi) const;
 
     struct Item {
-        std::wstring caption;
+        std::wstring caption;  // as drawn: the implied key marked
         std::wstring hint;
     };
 

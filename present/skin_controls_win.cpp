@@ -14,6 +14,7 @@
 #include "platform/window_states_win.h"
 #include "platform/window_win.h"
 #include "present/control_colors_win.h"
+#include "present/drawn_access_keys_win.h"
 #include "present/skin_win.h"
 
 namespace {
@@ -169,14 +170,18 @@ void PaintPushButton(HWND button, HDC dc, const RECT& area, const ControlState& 
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, enabled ? colours.text : colours.disabledText);
     const HICON picture = PictureOf(button);
-    const std::wstring caption = TextOfWindow(button);
+    const std::wstring caption = CaptionAsDrawn(button);
     const ButtonFace face = FaceOf(dc, caption, picture, area, pressed, WindowDpi(button));
     if (face.arrangement != ButtonArrangement::CaptionOnly) {
         ::DrawIconEx(dc, face.picture.left, face.picture.top, picture, face.picture.Width(),
                      face.picture.Height(), 0, nullptr, DI_NORMAL);
     }
     RECT text = ToRect(face.caption);
-    ::DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE | CaptionPlacing(face.arrangement));
+    // The access key's mark shows as the system shows it: once the keyboard is in use.
+    const UINT hidePrefix =
+        (::SendMessageW(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
+    ::DrawTextW(dc, caption.c_str(), -1, &text,
+                DT_SINGLELINE | CaptionPlacing(face.arrangement) | hidePrefix);
 }
 
 void PaintCheckBox(HWND checkBox, HDC dc, const RECT& area, const ControlState& state) {
@@ -219,7 +224,7 @@ void PaintCheckBox(HWND checkBox, HDC dc, const RECT& area, const ControlState& 
     }
 
     RECT text{box.right + ScaleToWindow(6, checkBox), area.top, area.right, area.bottom};
-    const std::wstring caption = TextOfWindow(checkBox);
+    const std::wstring caption = CaptionAsDrawn(checkBox);
     const SelectedObject selectedFont(dc, FontOf(checkBox));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, enabled ? colours.text : colours.disabledText);

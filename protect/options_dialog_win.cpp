@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "present/drawn_access_keys_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_label_win.h"
 
@@ -122,6 +123,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
             if (m_productInfo.skinEnabled) {
                 m_look.SkinForm(Handle());
             }
+            GiveAccessKeys(Handle(), u"");
             CenterOnOwner(Handle());
             LoadOptions();
             return TRUE;

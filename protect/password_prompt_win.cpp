@@ -1,5 +1,6 @@
 #include "protect/password_prompt_win.h"
 
+#include "present/drawn_access_keys_win.h"
 #include "present/skin_form_win.h"
 #include "present/skin_label_win.h"
 
@@ -26,6 +27,7 @@ bool PasswordPrompt::Create() {
     if (m_look.SkinEnabled()) {
         m_look.SkinForm(Handle());
     }
+    GiveAccessKeys(Handle(), u"");
     ::SetTimer(Handle(), kHideStartupTimer, kHideStartupIntervalMs, nullptr);
     return true;
 }

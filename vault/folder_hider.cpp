@@ -20,6 +20,14 @@ void ReportError(Prompter& prompter, const RuntimeError& error) {
     prompter.Ask(ErrorLines(error), std::string(kErrorTitle), PromptButtons::Ok, PromptIcon::None);
 }
 
+// The rename's target name is taken (e.g. a new folder made under the old name while the first
+// was hidden): the error as it stands, then which two folders and what to do.
+void ReportNameTaken(Prompter& prompter, const RuntimeError& error, const std::string& which) {
+    prompter.Ask(ErrorLines(error) + "\r\n\r\n" + which +
+                     "\r\n\r\nRename or move one of the two folders, then try again.",
+                 std::string(kErrorTitle), PromptButtons::Ok, PromptIcon::None);
+}
+
 }  // namespace
 
 std::string HiddenPathOf(std::string_view path) {
@@ -75,6 +83,10 @@ bool HideFolder(const std::string& path, FolderDisk& disk, Prompter& prompter) {
     if (auto renamed = disk.RenameFolder(path, hiddenPath); renamed.Failed()) {
         if (renamed.Error().number == kPathFileAccessError) {
             ReportInUse(prompter, path);
+        } else if (renamed.Error().number == kFileAlreadyExistsError) {
+            ReportNameTaken(
+                prompter, renamed.Error(),
+                path + " could not be hidden: a folder named " + hiddenPath + " is already there.");
         } else {
             ReportError(prompter, renamed.Error());
         }
@@ -106,7 +118,15 @@ bool ShowFolder(const std::string& path, FolderDisk& disk, Prompter& prompter) {
     if (auto renamed = disk.RenameFolder(hiddenPath, path); renamed.Failed()) {
         // The entry stays "Hidden", so the folder must be wholly hidden again.
         (void)disk.SetFolderAttributes(hiddenPath, FolderAttributes::AllSet);
-        ReportError(prompter, renamed.Error());
+        if (renamed.Error().number == kFileAlreadyExistsError) {
+            ReportNameTaken(prompter, renamed.Error(),
+                            path +
+                                " could not be shown: a folder of that name is already there, "
+                                "so the hidden one keeps its hidden name, " +
+                                hiddenPath + ".");
+        } else {
+            ReportError(prompter, renamed.Error());
+        }
         return false;
     }
     return true;

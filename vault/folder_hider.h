@@ -9,7 +9,8 @@
 #include "vault/folder_disk.h"
 
 inline constexpr std::string_view kHiddenSuffix = "HIDDEN123456";
-inline constexpr int kPathFileAccessError = 75;  // the rename was refused: the folder is in use
+inline constexpr int kPathFileAccessError = 75;     // the rename was refused: the folder is in use
+inline constexpr int kFileAlreadyExistsError = 58;  // the name the rename wanted is taken
 
 inline constexpr int kBadFileNameError = 52;
 

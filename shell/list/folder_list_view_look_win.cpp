@@ -9,6 +9,7 @@
 #include "platform/gdi_win.h"
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
+#include "present/readable_colour.h"
 #include "shell/list/path_ellipsis.h"
 #include "shell/window/main_layout.h"
 
@@ -55,6 +56,13 @@ LRESULT FolderListView::WatchPointer(HWND hwnd,
             // usual pause.
             list.m_tipRow = row;
             ::SendMessageW(list.m_tooltip, TTM_POP, 0, 0);
+        }
+    }
+    if (message == WM_SIZE) {
+        auto& list = *reinterpret_cast<FolderListView*>(self);
+        if (list.ShownCount() == 0) {
+            // The hint is centred in the list: drawn again whole, not only where it grew.
+            ::InvalidateRect(hwnd, nullptr, TRUE);
         }
     }
     return ::DefSubclassProc(hwnd, message, wParam, lParam);
@@ -134,6 +142,22 @@ std::wstring FolderListView::ShortenedPath(int row, const std::wstring& path) co
     });
 }
 
+bool FolderListView::ShownWhole(int shown, const std::wstring& path) const {
+    RECT label{};
+    label.left = LVIR_LABEL;
+    if (!::SendMessageW(m_hwnd, LVM_GETSUBITEMRECT, shown, reinterpret_cast<LPARAM>(&label))) {
+        return false;
+    }
+    const int width =
+        std::max(0, static_cast<int>(label.right - label.left) - ::MulDiv(12, m_dpi, 96));
+    const WindowDc list(m_hwnd);
+    const SelectedObject selected(
+        list.Get(), reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(list.Get(), path.c_str(), static_cast<int>(path.size()), &size);
+    return size.cx <= width;
+}
+
 void FolderListView::DrawEmptyHint(HDC dc) const {
     RECT area{};
     ::GetClientRect(m_hwnd, &area);
@@ -144,7 +168,17 @@ void FolderListView::DrawEmptyHint(HDC dc) const {
     const SelectedObject selected(
         dc, reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
-    ::DrawTextW(dc, m_rows.Count() == 0 ? kEmptyListHint : kNothingMatchesHint, -1, &area,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    // Softer than a row, but never too faint to read on the list's background.
+    const COLORREF back = ListView_GetBkColor(m_hwnd);
+    ::SetTextColor(dc, ReadableColour(::GetSysColor(COLOR_GRAYTEXT), ListView_GetTextColor(m_hwnd),
+                                      back == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : back));
+    const wchar_t* hint = m_rows.Count() == 0 ? kEmptyListHint : kNothingMatchesHint;
+    const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    RECT text = area;
+    ::DrawTextW(dc, hint, -1, &text, format | DT_CALCRECT);
+    // Its lines centred in the band, as one block.
+    const int height = text.bottom - text.top;
+    area.top = std::max(area.top, (area.top + area.bottom - height) / 2);
+    area.bottom = area.top + height;
+    ::DrawTextW(dc, hint, -1, &area, format);
 }

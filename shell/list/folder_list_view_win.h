@@ -8,15 +8,20 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/command_targets.h"
 #include "shell/list/folder_row_model.h"
 #include "shell/list/list_sort.h"
 #include "shell/list/row_filter.h"
 #include "vault/folder_rows.h"
 
-inline constexpr wchar_t kEmptyListHint[] = L"Click Add to choose a folder to hide";
+// Said in an empty list, for the mouse and the keyboard alike.
+inline constexpr wchar_t kEmptyListHint[] =
+    L"Click Add, or press Alt+F and then A, to choose a folder to hide.\n"
+    L"Tick it (click its box or press Space), then click Hide.";
 
 class FolderListView;
 
@@ -39,6 +44,8 @@ public:
     bool Create(HWND parent, int controlId, HFONT font);
     HWND Handle() const { return m_hwnd; }
     HWND Header() const;
+    // The height of one row, in pixels: as shown, or as a row would be in an empty list.
+    int RowHeight() const;
     // The row pictures (folder, veiled folder, faded folder) drawn for `dpi`.
     void SetDpi(int dpi);
 
@@ -77,7 +84,14 @@ public:
     void ToggleFocusedRow();
     // What Delete and the row menu act on: the ticked rows, or with none ticked the highlighted
     // ones, so that what a command acts on is what the user sees. In list order.
-    std::vector<EntryId> ChosenEntries() const;
+    // What `input` acts on, by the one rule (ChooseRows); `sayHowToChoose` is set when the person
+    // should be told how folders are chosen.
+    // A command's changes to the rows begin and end: after it the keyboard keeps a place, the
+    // rows it added (or put back) highlighted, or after rows were taken out the row now where the
+    // first of them was.
+    void BeginChange();
+    void EndChange();
+    std::vector<EntryId> ChooseEntries(TargetInput input, bool& sayHowToChoose) const;
     bool AnyTicked() const;
     // The first row takes the keyboard's focus rectangle (not the highlight) when no row has
     // it: with the focus in the list, the user sees where the arrows and Space start.
@@ -128,6 +142,11 @@ private:
     int RowUnderPointer() const;
     // The folder column's text as painted: a path too long for the column loses its middle.
     std::wstring ShortenedPath(int row, const std::wstring& path) const;
+    // Where nothing in view is highlighted and focused: the row shown at `place` (or the last).
+    void KeepAPlace(std::size_t place);
+    void EnsureShown(std::size_t row);
+    // Whether `path` fits the label of the row the control shows at `shown` (outside a paint).
+    bool ShownWhole(int shown, const std::wstring& path) const;
     void FitColumns();
     void SyncCount();
     // Drawn over an empty list, so that a new user sees where to start.
@@ -149,6 +168,13 @@ private:
     HWND m_hwnd = nullptr;
     HWND m_tooltip = nullptr;  // destroyed with the list, its owner
     int m_tipRow = -1;
+    // What the command under way changed, for the place the keyboard keeps after it.
+    struct Change {
+        std::vector<EntryId> appended;
+        std::vector<EntryId> removed;
+        std::optional<std::size_t> firstRemoved;
+    };
+    std::optional<Change> m_change;
     std::wstring m_tipText;
     mutable bool m_painting = false;  // between a paint's first and last custom-draw stage
     mutable int m_labelWidth = -1;    // the first column's text width in this paint, once known

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "commands/batch_session.h"
+#include "shell/window/status_bar_line_win.h"
 
 class StatusBarProgress final : public BatchDisplay {
 public:
     // Makes the bar (hidden) now, so that showing it mid-command costs no window's making.
-    void Attach(HWND statusBar, HWND cancelButton, HWND list);
+    void Attach(StatusBarLine& line, HWND statusBar, HWND cancelButton, HWND list);
 
     void Begin() override;
     void End() override;
@@ -25,7 +26,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Show(std::size_t done, std::size_t total);
+    // The bar in the status bar's progress part, and Cancel over its right end.
+    void LayOut();
 
+    StatusBarLine* m_line = nullptr;
     HWND m_statusBar = nullptr;
     HWND m_cancel = nullptr;
     HWND m_list = nullptr;

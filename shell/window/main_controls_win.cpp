@@ -81,8 +81,6 @@ MainLayout MainControls::Place(HWND window, bool bannerEnabled, int filterHeight
         MoveInTwips(m_buttons[i], i * kButtonPitchTwips, kButtonTopTwips, kButtonWidthTwips,
                     kButtonHeightTwips, dpi);
     }
-    MoveInTwips(m_banner, kBannerLeftTwips, kBannerTopTwips, kBannerWidthTwips, kBannerHeightTwips,
-                dpi);
     ::SendMessageW(m_statusBar, WM_SIZE, 0, 0);
 
     const SizeInTwips outer = OuterSizeInTwips(window, dpi);
@@ -98,7 +96,21 @@ MainLayout MainControls::Place(HWND window, bool bannerEnabled, int filterHeight
     input.bannerHeight = kBannerHeightTwips;
     input.websiteButtonLeft = static_cast<int>(kWebsiteButton) * kButtonPitchTwips;
     input.filterHeight = filterHeight;
+    input.clientWidth = PixelsToTwips(client.right, dpi);
     const MainLayout layout = ComputeMainLayout(input);
+    MoveInTwips(m_banner, layout.bannerLeft, kBannerTopTwips, kBannerWidthTwips, kBannerHeightTwips,
+                dpi);
+    // The web banner, or once shown the picture box that holds it, goes with the artwork.
+    if (const HWND box = ::GetDlgItem(window, IDC_PIC_BOX)) {
+        RECT place{};
+        ::GetWindowRect(box, &place);
+        ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        ::SetWindowPos(box, nullptr, TwipsToPixels(layout.bannerLeft, dpi), place.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        MoveInTwips(m_bannerView.Handle(), layout.bannerLeft, kBannerTopTwips, kBannerWidthTwips,
+                    kBannerHeightTwips, dpi);
+    }
     MoveInTwips(m_buttons[kWebsiteButton], input.websiteButtonLeft, kButtonTopTwips,
                 layout.websiteButtonWidth, kButtonHeightTwips, dpi);
     return layout;

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr int kListGapAboveStatus = 60;
 constexpr int kFilterGap = 60;
+constexpr int kWebsiteButtonMost = 3840;  // its width at the window's first size
+constexpr int kBannerLeft = 60;
 
 }  // namespace
 
@@ -33,9 +34,14 @@ MainLayout ComputeMainLayout(const MainLayoutInput& input) {
     // The rule above guesses the frame from a plain caption and menu bar; a taller frame (the
     // skin's, a large caption font) would run the list's last row under the status bar.
     const int roomAboveStatus =
-        input.clientHeight - input.statusBarHeight - kListGapAboveStatus - layout.listTop;
+        input.clientHeight - input.statusBarHeight - kListGapAboveStatusTwips - layout.listTop;
     layout.listHeight = std::max(0, std::min(layout.listHeight, roomAboveStatus));
-    layout.websiteButtonWidth = std::abs(input.windowWidth - input.websiteButtonLeft - 180);
+    // The website button reaches the window's right edge, but no wider than in the window's
+    // first size: maximised, a button a screen wide reads as a band, not a button.
+    layout.websiteButtonWidth =
+        std::min(std::abs(input.windowWidth - input.websiteButtonLeft - 180), kWebsiteButtonMost);
+    layout.bannerLeft =
+        kBannerLeft + std::max(0, (input.clientWidth - kDesignClientWidthTwips) / 2);
     layout.folderColumnWidth = layout.listWidth - 1500;
     layout.statusColumnWidth = 1440;
     return layout;

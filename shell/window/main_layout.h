@@ -11,6 +11,7 @@ struct MainLayoutInput {
     int bannerHeight = 0;
     int websiteButtonLeft = 0;
     int filterHeight = 0;  // the filter box's row above the list, 0 while it is closed
+    int clientWidth = 0;   // inside the frame
 };
 
 struct MainLayout {
@@ -21,8 +22,15 @@ struct MainLayout {
     int websiteButtonWidth = 0;
     int folderColumnWidth = 0;
     int statusColumnWidth = 0;
-    int filterTop = 0;  // the filter row's top, while it is open; it spans the list's width
+    int filterTop = 0;   // the filter row's top, while it is open; it spans the list's width
+    int bannerLeft = 0;  // the banner keeps its size; in a wider window it moves to the middle
 };
+
+// The gap between the list's lower edge and the status bar.
+inline constexpr int kListGapAboveStatusTwips = 60;
+
+// The window's client width as designed: the banner sits at its left there.
+inline constexpr int kDesignClientWidthTwips = 9900;
 
 MainLayout ComputeMainLayout(const MainLayoutInput& input);
 

@@ -2,6 +2,7 @@
 // The main window's menus: captions, access keys and item indices.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "shell/window/main_window_ids.h"
@@ -34,6 +35,10 @@ inline constexpr MenuItemText kActionItems[] = {
     {7, "Deselect All"},
     {8, "-"},
     {9, "Fi&lter the List\tCtrl+F"},
+    {10, "-"},
+    // The column headers' sort, from the keyboard too: each again turns the order round.
+    {11, "Sort by F&older"},
+    {12, "Sort by Stat&us"},
 };
 inline constexpr MenuItemText kOptionsItems[] = {{0, "View Options"}};
 inline constexpr MenuItemText kHelpItems[] = {{0, "View &Help"}};
@@ -112,6 +117,8 @@ inline constexpr int IDM_DESELECT_ALL = MenuItemId(IDM_ACTION_ITEM, kActionItems
 inline constexpr int IDM_PRIVACY_CHECK = MenuItemId(IDM_FILE_ITEM, kFileItems, "&Privacy Check...");
 inline constexpr int IDM_FILTER =
     MenuItemId(IDM_ACTION_ITEM, kActionItems, "Fi&lter the List\tCtrl+F");
+inline constexpr int IDM_SORT_FOLDER = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Sort by F&older");
+inline constexpr int IDM_SORT_STATUS = MenuItemId(IDM_ACTION_ITEM, kActionItems, "Sort by Stat&us");
 inline constexpr int IDM_VIEW_OPTIONS = MenuItemId(IDM_OPTIONS_ITEM, kOptionsItems, "View Options");
 inline constexpr int IDM_VIEW_HELP = MenuItemId(IDM_HELP_ITEM, kHelpItems, "View &Help");
 inline constexpr int IDM_ABOUT = MenuItemId(IDM_ABOUT_ITEM, kAboutItems, "About This Software");
@@ -121,7 +128,8 @@ static_assert(IDM_ADD_FOLDER > 0 && IDM_REMOVE_SELECTED > 0 && IDM_REMOVE_ALL > 
                   IDM_UNDO_REMOVE > 0 && IDM_SHOW_SELECTED > 0 && IDM_SHOW_ALL > 0 &&
                   IDM_HIDE_SELECTED > 0 && IDM_HIDE_ALL > 0 && IDM_SELECT_ALL > 0 &&
                   IDM_DESELECT_ALL > 0 && IDM_VIEW_OPTIONS > 0 && IDM_VIEW_HELP > 0 &&
-                  IDM_ABOUT > 0 && IDM_FILTER > 0 && IDM_PRIVACY_CHECK > 0,
+                  IDM_ABOUT > 0 && IDM_FILTER > 0 && IDM_PRIVACY_CHECK > 0 && IDM_SORT_FOLDER > 0 &&
+                  IDM_SORT_STATUS > 0,
               "every named command is on its menu");
 static_assert(IDM_FILE_FIND == MenuItemId(IDM_FILE_ITEM, kFileItems, "Find &Hidden Folders..."));
 
@@ -131,9 +139,21 @@ struct MenuKeyHint {
     int id;
     std::string_view hint;
 };
-inline constexpr MenuKeyHint kKeyHints[] = {{IDM_REMOVE_SELECTED, "Del"},
-                                            {IDM_SELECT_ALL, "Ctrl+A"},
-                                            {IDM_VIEW_HELP, "F1"}};
+// Delete acts as the row menu's Remove does, so "Del" stands there, not beside Remove Selected
+// Folders, which takes the ticked folders only.
+inline constexpr MenuKeyHint kKeyHints[] = {{IDM_SELECT_ALL, "Ctrl+A"}, {IDM_VIEW_HELP, "F1"}};
+
+// The keys the menu bar's captions mark ("&File": F), upper case.
+inline std::u16string MenuBarKeys() {
+    std::u16string keys;
+    for (const MenuText& menu : kMenuBar) {
+        if (const auto mark = menu.caption.find('&'); mark + 1 < menu.caption.size()) {
+            const char key = menu.caption[mark + 1];
+            keys += static_cast<char16_t>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+        }
+    }
+    return keys;
+}
 
 // Which of the two repair items the right-click menu offers. An entry marked "Hidden" can be
 // repaired to "Visible" and the other way round; any other status word leaves the choice as it

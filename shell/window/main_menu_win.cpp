@@ -1,6 +1,9 @@
 #include "shell/window/main_menu_win.h"
 
+#include <vector>
+
 #include "platform/text_win.h"
+#include "present/menu_access_keys.h"
 #include "present/menu_key_hints_win.h"
 
 namespace {
@@ -35,8 +38,25 @@ HMENU CreateMainMenu(MenuKeyHints& keyHints) {
         }
         ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
                       Widen(menu.caption).c_str());
-        for (const MenuKeyHint& hint : kKeyHints) {
-            keyHints.Show(popup, static_cast<UINT>(hint.id), Widen(hint.hint));
+        // Each item is drawn by the window where it has a key to show beside it or a letter it
+        // answers to without a mark (underlined, as a marked one is).
+        std::vector<std::u16string> captions;
+        for (const auto& item : menu.items) {
+            const std::wstring caption = item.caption == "-" ? L"" : Widen(item.caption);
+            captions.emplace_back(caption.begin(), caption.end());
+        }
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            const auto id = static_cast<UINT>(menu.idBase + menu.items[i].index);
+            std::wstring hint;
+            for (const MenuKeyHint& keyHint : kKeyHints) {
+                if (keyHint.id == static_cast<int>(id)) {
+                    hint = Widen(keyHint.hint);
+                }
+            }
+            const int implied = ImpliedAccessKeyPosition(captions, i);
+            if (!hint.empty() || implied >= 0) {
+                keyHints.Show(popup, id, hint, implied);
+            }
         }
     }
     return bar;

@@ -14,8 +14,20 @@ void MainWindow::Submit(ListInput input, std::function<void()> job) {
 
 void MainWindow::OnCommandEnded() {
     m_deferredRedraws.reset();  // the whole list repainted once
-    RefreshIdleTotals();
+    m_list.EndChange();
+    RefreshTotals();
     NoteExplorerShowsHidden();
+}
+
+std::vector<EntryId> MainWindow::EntriesFor(TargetInput input) {
+    bool sayHowToChoose = false;
+    std::vector<EntryId> entries = m_list.ChooseEntries(input, sayHowToChoose);
+    if (sayHowToChoose) {
+        // Beside the list, nothing to answer: the command still runs, and says what it did.
+        m_notice.Show(Handle(), m_list.Handle(), kNoticeTimer, Widen(kHowToChooseTitle),
+                      Widen(kHowToChooseText), TTI_INFO);
+    }
+    return entries;
 }
 
 // One piece because it is one table: every command of the window beside what it is to the queue,
@@ -41,13 +53,13 @@ void MainWindow::OnCommand(int id) {
          [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.Add(); }; }},
         {IDC_CMD_DEL, ListInput::RemoveTicked, "Remove", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::RemoveButton)] {
                  c.RemoveEntries(rows);
              };
          }},
         {IDM_REMOVE_SELECTED, ListInput::RemoveTicked, "Remove", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::RemoveSelectedItem)] {
                  c.RemoveEntries(rows);
              };
          }},
@@ -57,13 +69,13 @@ void MainWindow::OnCommand(int id) {
          [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.PutBackRemoved(); }; }},
         {IDC_CMD_HIDE, ListInput::HideTicked, "Hide", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::HideButton)] {
                  c.HideEntries(rows);
              };
          }},
         {IDM_HIDE_SELECTED, ListInput::HideTicked, "Hide", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::HideSelectedItem)] {
                  c.HideEntries(rows);
              };
          }},
@@ -71,13 +83,13 @@ void MainWindow::OnCommand(int id) {
          [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.HideAll(); }; }},
         {IDC_CMD_SHOW, ListInput::ShowTicked, "Show", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::ShowButton)] {
                  c.ShowEntries(rows);
              };
          }},
         {IDM_SHOW_SELECTED, ListInput::ShowTicked, "Show", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_commands->TickedEntries()] {
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::ShowSelectedItem)] {
                  c.ShowEntries(rows);
              };
          }},
@@ -85,16 +97,21 @@ void MainWindow::OnCommand(int id) {
          [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.ShowAll(); }; }},
         {RowCommandId(RowCommand::Hide), ListInput::HideChosen, "Hide", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_list.ChosenEntries()] { c.HideEntries(rows); };
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::RowHide)] {
+                 c.HideEntries(rows);
+             };
          }},
         {RowCommandId(RowCommand::Show), ListInput::ShowChosen, "Show", false,
          [](MainWindow& w) -> Job {
-             return [&c = *w.m_commands, rows = w.m_list.ChosenEntries()] { c.ShowEntries(rows); };
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::RowShow)] {
+                 c.ShowEntries(rows);
+             };
          }},
         {RowCommandId(RowCommand::Remove), ListInput::RemoveChosen, "Remove", false,
          [](MainWindow& w) -> Job {
-             return
-                 [&c = *w.m_commands, rows = w.m_list.ChosenEntries()] { c.RemoveEntries(rows); };
+             return [&c = *w.m_commands, rows = w.EntriesFor(TargetInput::RowRemove)] {
+                 c.RemoveEntries(rows);
+             };
          }},
         {IDM_MARK_VISIBLE, ListInput::MarkVisible, nullptr, false,
          [](MainWindow& w) -> Job {
@@ -127,6 +144,11 @@ void MainWindow::OnCommand(int id) {
          }},
         {IDM_DESELECT_ALL, ListInput::Tick, nullptr, false,
          [](MainWindow& w) -> Job { return [&c = *w.m_commands] { c.UncheckAll(); }; }},
+        // The same sort as a click on the column's header.
+        {IDM_SORT_FOLDER, ListInput::Sort, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.SortByColumn(1); }; }},
+        {IDM_SORT_STATUS, ListInput::Sort, nullptr, false,
+         [](MainWindow& w) -> Job { return [&w] { w.SortByColumn(2); }; }},
         {IDM_FILTER, ListInput::Filter, nullptr, false,
          [](MainWindow& w) -> Job { return [&w] { w.OpenFilter(); }; }},
         {IDM_FILE_FIND, ListInput::FindHidden, nullptr, false,
@@ -167,7 +189,7 @@ void MainWindow::OnCommand(int id) {
     if (Job job = route->job(*this)) {
         Submit(route->input, std::move(job));
     }
-    RefreshIdleTotals();
+    RefreshTotals();
 }
 
 // Reached from the hotkeys and the password prompt, which may come while another command runs:

@@ -1,5 +1,7 @@
 #include "shell/window/main_window_win.h"
 
+#include <algorithm>
+
 #include "platform/gdi_win.h"
 #include "platform/twips.h"
 #include "present/high_contrast_win.h"
@@ -23,6 +25,7 @@ void MainWindow::Layout() {
     if (m_filterBar.IsOpen()) {
         m_filterBar.Place(layout.listLeft, layout.filterTop, layout.listWidth, dpi);
     }
+    m_statusLine.LayOut();
     if (m_userColumns) {
         m_list.SetColumnWidths(TwipsToPixels(m_userColumns->folder, dpi),
                                TwipsToPixels(m_userColumns->status, dpi), false);
@@ -31,6 +34,30 @@ void MainWindow::Layout() {
             layout.folderColumnWidth < 0 ? -1 : TwipsToPixels(layout.folderColumnWidth, dpi),
             TwipsToPixels(layout.statusColumnWidth, dpi), true);
     }
+}
+
+// The window's outer height at which the list shows kLeastRows whole rows below its header,
+// whatever the DPI, the frame and the fonts.
+int MainWindow::HeightShowingRows() const {
+    if (!m_list.Handle()) {
+        return 0;
+    }
+    RECT window{};
+    RECT client{};
+    RECT list{};
+    RECT header{};
+    RECT status{};
+    ::GetWindowRect(Handle(), &window);
+    ::GetClientRect(Handle(), &client);
+    ::GetWindowRect(m_list.Handle(), &list);
+    ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&list), 2);
+    ::GetWindowRect(m_list.Header(), &header);
+    ::GetWindowRect(m_controls.StatusBar(), &status);
+    const int frame = (window.bottom - window.top) - (client.bottom - client.top);
+    const int listBorders = 4 * ::MulDiv(1, Dpi(), 96);
+    return frame + list.top + (header.bottom - header.top) + kLeastRows * m_list.RowHeight() +
+           listBorders + TwipsToPixels(kListGapAboveStatusTwips, Dpi()) +
+           (status.bottom - status.top);
 }
 
 void MainWindow::UpdateFonts() {
@@ -147,7 +174,7 @@ bool MainWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
             auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
             const SIZE least = OuterSizeForClient({kMinClientWidthTwips, kMinClientHeightTwips},
                                                   WS_OVERLAPPEDWINDOW, true, Dpi());
-            limits.ptMinTrackSize = {least.cx, least.cy};
+            limits.ptMinTrackSize = {least.cx, std::max<LONG>(least.cy, HeightShowingRows())};
             return true;
         }
         case WM_DPICHANGED: {

@@ -17,6 +17,7 @@ inline constexpr int IDC_LBL_FOLDERS = 115;
 // The filter row above the list: its label and box.
 inline constexpr int IDC_LBL_FILTER = 116;
 inline constexpr int IDC_TXT_FILTER = 117;
+inline constexpr int IDC_LBL_FILTER_COUNT = 118;  // "4 of 30 folders", right of the box
 inline constexpr int IDC_STATUS_BAR = 111;
 inline constexpr int IDC_PIC_BANNER = 112;
 inline constexpr int IDC_WEB_BANNER = 114;

@@ -6,23 +6,35 @@
 #include "shell/window/main_menu_win.h"
 #include "shell/window/status_totals.h"
 
+namespace {
+
+// The user's digit-group separator ("," in English).
+std::wstring UserThousands() {
+    wchar_t thousands[8] = {};
+    ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, thousands,
+                      static_cast<int>(std::size(thousands)));
+    return thousands;
+}
+
+}  // namespace
+
 std::string MainWindow::ListTotals() const {
     std::size_t hidden = 0;
     for (std::size_t i = 0; i < m_list.Count(); ++i) {
         hidden += m_list.At(i).status == kStatusHidden;
     }
-    wchar_t thousands[8] = {};
-    ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, thousands,
-                      static_cast<int>(std::size(thousands)));
+    const std::string thousands = Narrow(UserThousands());
     if (m_list.Filtering()) {
-        return FormatFilteredTotals(m_list.ShownCount(), m_list.Count(), hidden, Narrow(thousands));
+        return FormatFilteredTotals(m_list.ShownCount(), m_list.Count(), hidden, thousands);
     }
-    return FormatListTotals(m_list.Count(), hidden, Narrow(thousands));
+    return FormatListTotals(m_list.Count(), hidden, thousands);
 }
 
-void MainWindow::RefreshIdleTotals() {
-    if (!m_queue.Running()) {  // the count of a long command stands until its end
-        m_statusLine.RefreshTotals();
+void MainWindow::RefreshTotals() {
+    m_statusLine.RefreshTotals();
+    if (m_filterBar.IsOpen()) {
+        m_filterBar.ShowCount(
+            FormatShownCount(m_list.ShownCount(), m_list.Count(), Narrow(UserThousands())));
     }
 }
 
@@ -46,9 +58,7 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     switch (header.code) {
         case LVN_COLUMNCLICK: {
             const int column = reinterpret_cast<const NMLISTVIEW&>(header).iSubItem + 1;
-            Submit(ListInput::Sort, [this, column] {
-                (void)EnhListViewSortColumns(m_list, column, false, m_prompter);
-            });
+            Submit(ListInput::Sort, [this, column] { SortByColumn(column); });
             return 0;
         }
         case NM_CUSTOMDRAW: {
@@ -125,6 +135,7 @@ void MainWindow::OpenFilter() {
     m_filterBar.Open();
     if (!wasOpen) {
         Layout();
+        RefreshTotals();
     }
 }
 
@@ -138,7 +149,7 @@ void MainWindow::CloseFilter() {
 
 void MainWindow::OnFilterChanged() {
     m_list.SetFilterText(m_filterBar.Text());
-    RefreshIdleTotals();
+    RefreshTotals();
 }
 
 // The list's notifications, its menu from the keyboard and its dragged columns.
@@ -172,4 +183,8 @@ void MainWindow::ShowRowMenuAtSelection() {
     POINT point{row.left, row.bottom};
     ::ClientToScreen(m_list.Handle(), &point);
     ShowRowMenu(point);
+}
+
+void MainWindow::SortByColumn(int column) {
+    (void)EnhListViewSortColumns(m_list, column, false, m_prompter);
 }

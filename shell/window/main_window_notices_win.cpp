@@ -45,6 +45,11 @@ void MainWindow::RunPrivacyCheck() {
             hidden.push_back(entry.path);
         }
     }
+    if (hidden.empty()) {
+        m_prompter.Ask(std::string(kNothingToCheckText), m_appTitle, PromptButtons::Ok,
+                       PromptIcon::Information);
+        return;
+    }
     // One look for all of them, its wait bounded: grouped by folder afterwards.
     std::map<std::string, std::vector<Exposure>> byFolder;
     for (Exposure& exposure : m_lookout.Check(hidden)) {

@@ -11,6 +11,7 @@
 #include "platform/gdi_win.h"
 #include "platform/twips.h"
 #include "platform/unique_resource_win.h"
+#include "present/drawn_access_keys_win.h"
 #include "present/high_contrast_win.h"
 #include "present/menu_key_hints_win.h"
 #include "present/product_info_win.h"
@@ -107,13 +108,15 @@ bool MainWindow::CreateControls() {
     const HWND beforeList = ::GetWindow(m_list.Handle(), GW_HWNDPREV);
     ::SetWindowPos(listName, beforeList && beforeList != listName ? beforeList : HWND_TOP, 0, 0, 0,
                    0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (!m_filterBar.Create(hwnd, IDC_LBL_FILTER, IDC_TXT_FILTER, m_controls.ListFont())) {
+    if (!m_filterBar.Create(hwnd, IDC_LBL_FILTER, IDC_TXT_FILTER, IDC_LBL_FILTER_COUNT,
+                            m_controls.ListFont())) {
         return false;
     }
     m_filterBar.PutBefore(listName);
     m_statusLine.Attach(m_controls.StatusBar(), [this] { return ListTotals(); });
     m_dropped = std::make_unique<DroppedFolders>(hwnd, kMsgFoldersDropped);
-    m_batchProgress.Attach(m_controls.StatusBar(), m_controls.CancelButton(), m_list.Handle());
+    m_batchProgress.Attach(m_statusLine, m_controls.StatusBar(), m_controls.CancelButton(),
+                           m_list.Handle());
     m_listThread.Attach(hwnd, kMsgBatchWorker, kBatchWorkerTimer);
     return true;
 }
@@ -149,6 +152,8 @@ bool MainWindow::Load() {
         ReplaceLabels(Handle());
         m_look.SkinForm(Handle());
     }
+    // The buttons' keys leave the menu bar's alone.
+    GiveAccessKeys(Handle(), MenuBarKeys());
     Layout();
     m_statusLine.RefreshTotals();
     return true;
@@ -190,7 +195,7 @@ void MainWindow::OnDiskChecked() {
     m_list.SetRedraw(false);
     m_commands->ApplyDiskCheck([this](const std::string& path) { return m_diskCheck.Seen(path); });
     m_list.SetRedraw(true);
-    RefreshIdleTotals();
+    RefreshTotals();
     m_startupTrace.DiskCheckApplied(m_diskCheck.LookMilliseconds());
     // Then, with the start done, what Hide's first look would otherwise wait for.
     m_lookout.WarmUp();

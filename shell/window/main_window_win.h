@@ -94,17 +94,24 @@ private:
     bool Load();
     void Layout();
     void UpdateFonts();
+    // The least outer height that shows kLeastRows rows of the list.
+    static constexpr int kLeastRows = 5;
+    int HeightShowingRows() const;
     int Dpi() const;
     void OnCommand(int id);
+    // What a command acts on (see ChooseRows), telling how to choose where it should.
+    std::vector<EntryId> EntriesFor(TargetInput input);
     LRESULT OnNotify(const NMHDR& header);
     void ShowRowMenu(POINT screenPoint);
     void KeepFocusOverActivation(bool deactivated, bool minimised);
     std::string ListTotals() const;
-    // The status bar's totals follow the list, unless a command's words or count stand there.
-    void RefreshIdleTotals();
+    // The status bar's totals and the filter's count follow the list.
+    void RefreshTotals();
     // A visible folder opens in Explorer; a hidden or missing one only beeps.
     void OpenFolderAt(std::size_t index);
     void KeepColumnWidths();
+    // Sorts by the column (1: Folder, 2: Status) as a click on its header does.
+    void SortByColumn(int column);
     // Every input that may change the list goes through the one queue, whose table says what
     // becomes of it while a command runs; one it refuses is said so.
     void Submit(ListInput input, std::function<void()> job);
@@ -180,10 +187,13 @@ private:
     // One command at a time, its folder work on a worker thread.
     WindowListThread m_listThread;
     BatchSession m_batches{m_listThread, BatchSession::Stepping::OwnThread, &m_batchProgress};
-    CommandQueue m_queue{
-        m_batches,
-        {[this] { ::PostMessageW(Handle(), kMsgTakeNextCommand, 0, 0); },
-         [this] { m_deferredRedraws.emplace(m_list); }, [this] { OnCommandEnded(); }}};
+    CommandQueue m_queue{m_batches,
+                         {[this] { ::PostMessageW(Handle(), kMsgTakeNextCommand, 0, 0); },
+                          [this] {
+                              m_deferredRedraws.emplace(m_list);
+                              m_list.BeginChange();
+                          },
+                          [this] { OnCommandEnded(); }}};
     std::optional<DeferredRowRedraws> m_deferredRedraws;  // while a command runs
     bool m_loaded = false;                                // the list read and the window placed
     HWND m_focusBeforeDeactivation = nullptr;  // given back when the window is active again

@@ -18,7 +18,8 @@ void StatusNotice::Show(HWND owner,
                         HWND anchor,
                         UINT_PTR timerId,
                         const std::wstring& title,
-                        const std::wstring& text) {
+                        const std::wstring& text,
+                        int icon) {
     Hide();
     m_owner = owner;
     m_timer = timerId;
@@ -41,7 +42,7 @@ void StatusNotice::Show(HWND owner,
     RECT work{};
     ::GetWindowRect(anchor, &work);
     ::SendMessageW(m_tip, TTM_SETMAXTIPWIDTH, 0, std::max<LONG>(200, (work.right - work.left) / 2));
-    ::SendMessageW(m_tip, TTM_SETTITLEW, TTI_WARNING, reinterpret_cast<LPARAM>(m_title.c_str()));
+    ::SendMessageW(m_tip, TTM_SETTITLEW, icon, reinterpret_cast<LPARAM>(m_title.c_str()));
     // The balloon's point on the status bar, right of where its words are.
     ::SendMessageW(m_tip, TTM_TRACKPOSITION, 0,
                    MAKELPARAM(work.left + (work.right - work.left) * 3 / 5, work.top + 4));

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 
 class StatusNotice {
@@ -16,7 +18,8 @@ public:
               HWND anchor,
               UINT_PTR timerId,
               const std::wstring& title,
-              const std::wstring& text);
+              const std::wstring& text,
+              int icon = TTI_WARNING);
     void Hide();
 
 private:

@@ -21,6 +21,11 @@ std::string FormatListTotals(std::size_t folders, std::size_t hidden, std::strin
            Grouped(hidden, thousands) + " hidden";
 }
 
+std::string FormatShownCount(std::size_t shown, std::size_t folders, std::string_view thousands) {
+    return Grouped(shown, thousands) + " of " + Grouped(folders, thousands) +
+           (folders == 1 ? " folder" : " folders");
+}
+
 std::string FormatFilteredTotals(std::size_t shown,
                                  std::size_t folders,
                                  std::size_t hidden,

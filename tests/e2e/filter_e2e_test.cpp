@@ -52,7 +52,7 @@ TEST_F(FilterTest, NarrowsTheRowsAsYouTypeAndEscShowsThemAllAgain) {
                  {"E:\\Taxes", "Hidden"},
                  {"F:\\PHOTOS", "Visible"}});
     Start();
-    ASSERT_TRUE(WaitForStatus(L"5 folders, 2 hidden"));
+    ASSERT_TRUE(WaitForTotals(L"5 folders, 2 hidden"));
     RECT listBefore{};
     ::GetWindowRect(list, &listBefore);
 
@@ -61,7 +61,10 @@ TEST_F(FilterTest, NarrowsTheRowsAsYouTypeAndEscShowsThemAllAgain) {
         return ShownPaths() ==
                std::vector<std::wstring>{L"C:\\Photos\\2019", L"D:\\photos old", L"F:\\PHOTOS"};
     })) << ShownPaths().size();
-    EXPECT_TRUE(WaitForStatus(L"Filter: 3 of 5 folders, 2 hidden"));
+    EXPECT_TRUE(WaitForTotals(L"Filter: 3 of 5 folders, 2 hidden"));
+    // Beside the box, for as long as it is open: how many it shows of all.
+    const HWND count = ::GetDlgItem(window, IDC_LBL_FILTER_COUNT);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(count) == L"3 of 5 folders"; })) << TextOf(count);
     // The row sits above the list, which gives up that much of its top and nothing else.
     RECT boxRect{};
     RECT listRect{};
@@ -73,7 +76,10 @@ TEST_F(FilterTest, NarrowsTheRowsAsYouTypeAndEscShowsThemAllAgain) {
     EXPECT_LE(boxRect.bottom, listRect.top);
     EXPECT_EQ(listRect.bottom, listBefore.bottom);
     EXPECT_LE(listRect.bottom, statusRect.top);
-    EXPECT_EQ(boxRect.right, listRect.right);
+    RECT countRect{};
+    ::GetWindowRect(count, &countRect);
+    EXPECT_EQ(countRect.right, listRect.right);
+    EXPECT_LT(boxRect.right, countRect.left);
 
     XdoTool(L"type --delay 20 \"s old\"");
     ASSERT_TRUE(WaitUntil([&] { return TextOf(box) == L"photos old"; }));
@@ -81,12 +87,14 @@ TEST_F(FilterTest, NarrowsTheRowsAsYouTypeAndEscShowsThemAllAgain) {
         WaitUntil([&] { return ShownPaths() == std::vector<std::wstring>{L"D:\\photos old"}; }));
     XdoTool(L"type xyz");
     EXPECT_TRUE(WaitUntil([&] { return ShownPaths().empty(); }));
-    EXPECT_TRUE(WaitForStatus(L"Filter: 0 of 5 folders, 2 hidden"));
+    EXPECT_TRUE(WaitForTotals(L"Filter: 0 of 5 folders, 2 hidden"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(count) == L"0 of 5 folders"; })) << TextOf(count);
 
     XdoTool(L"key Escape");
     EXPECT_TRUE(WaitUntil([&] { return ShownPaths().size() == 5; }));
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(box) && FocusOf(window) == list; }));
-    EXPECT_TRUE(WaitForStatus(L"5 folders, 2 hidden"));
+    EXPECT_FALSE(::IsWindowVisible(count));
+    EXPECT_TRUE(WaitForTotals(L"5 folders, 2 hidden"));
     RECT listAfter{};
     ::GetWindowRect(list, &listAfter);
     EXPECT_EQ(listAfter.top, listBefore.top);

@@ -97,7 +97,7 @@ TEST_F(HotkeyTest, FreshInstallationOnlyAnswersM) {
     Press(L"ctrl+shift+alt+s");
     EXPECT_TRUE(NoDialogWithin(Pid(), 300));
     EXPECT_TRUE(BothVisible());
-    EXPECT_EQ(ReadStatusText(statusBar), L"2 folders, 0 hidden");  // the idle totals
+    EXPECT_EQ(ReadStatusTotals(statusBar), L"2 folders, 0 hidden");
 
     ::ShowWindow(window, SW_MINIMIZE);
     ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(window) != FALSE; }));

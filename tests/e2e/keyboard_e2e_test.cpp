@@ -409,3 +409,28 @@ TEST_F(KeyboardTest, AWalkWithKeysAloneThroughEveryCommandAndBack) {
     EXPECT_EQ(ReadRows(list),
               (std::vector<RemoteRow>{{scratch.PathOf(L"Diary"), L"Visible", true}}));
 }
+
+TEST_F(KeyboardTest, AltAndTheDrawnLetterPressesAButtonAndTicksABoxInOptions) {
+    PrepareList({{"C:\\a", "Visible"}});
+    Start();
+    ClickRow(0);
+    // The menu bar keeps F, A, O, H and B: Options' button answers to its P.
+    XdoTool(L"key alt+p");
+    const SeenBox options = WaitForDialog(Pid());
+    ASSERT_NE(options.box, nullptr);
+    const HWND startup = ::GetDlgItem(options.box, IDC_CHK_STARTUP);
+    ASSERT_NE(startup, nullptr);
+    const LRESULT before = ::SendMessageW(startup, BM_GETCHECK, 0, 0);
+    // "Run at windows startup" is the first control of Options: R.
+    XdoTool(L"key alt+r");
+    EXPECT_TRUE(WaitUntil([&] { return ::SendMessageW(startup, BM_GETCHECK, 0, 0) != before; }));
+    EXPECT_EQ(FocusOf(options.box), startup);
+    XdoTool(L"key alt+c");  // Cancel
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(options.box); }));
+
+    // Back in the main window, Alt+R is Remove's: with the row ticked, it asks first.
+    SetRowChecked(list, 0, true);
+    XdoTool(L"key alt+r");
+    const SeenBox question = AnswerMessageBox(Pid(), IDCANCEL);
+    EXPECT_EQ(question.title, L"Really Delete?");
+}

@@ -170,7 +170,7 @@ TEST_F(ListViewTest, DroppedFolderHoldingTheProgramIsRefusedWithAddsMessage) {
     EXPECT_TRUE(ReadRows(list).empty());
 }
 
-TEST_F(ListViewTest, HoveringARowShowsItsFullPath) {
+TEST_F(ListViewTest, HoveringARowShowsItsFullPathOnlyWhereItIsShortened) {
     const std::string longPath =
         "C:\\Users\\Someone\\Documents\\Kestrelby Projects\\Archive 2019\\Quarterly Reports "
         "and Letters to the Tax Office";
@@ -178,12 +178,8 @@ TEST_F(ListViewTest, HoveringARowShowsItsFullPath) {
     Start();
     // Asked for, the text is whole; only the painting shortens it.
     EXPECT_EQ(ReadRows(list)[1].path, Widen(longPath));
-    const RECT row = RowRectOnScreen(list, 1);
-    MovePointerTo(row.left + 120, (row.top + row.bottom) / 2);
-    MovePointerTo(row.left + 124, (row.top + row.bottom) / 2);
-    HWND tip = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-        tip = nullptr;
+    const auto visibleTip = [&]() -> HWND {
+        HWND tip = nullptr;
         for (HWND candidate = nullptr;
              (candidate = ::FindWindowExW(nullptr, candidate, TOOLTIPS_CLASSW, nullptr));) {
             DWORD owner = 0;
@@ -192,8 +188,19 @@ TEST_F(ListViewTest, HoveringARowShowsItsFullPath) {
                 tip = candidate;
             }
         }
-        return tip != nullptr;
-    }));
+        return tip;
+    };
+    // "C:\Tax" is shown whole: no tip comes, however long the pointer rests on it.
+    const RECT shortRow = RowRectOnScreen(list, 0);
+    MovePointerTo(shortRow.left + 20, (shortRow.top + shortRow.bottom) / 2);
+    MovePointerTo(shortRow.left + 24, (shortRow.top + shortRow.bottom) / 2);
+    EXPECT_FALSE(WaitUntil([&] { return visibleTip() != nullptr; }, 1500));
+
+    const RECT row = RowRectOnScreen(list, 1);
+    MovePointerTo(row.left + 120, (row.top + row.bottom) / 2);
+    MovePointerTo(row.left + 124, (row.top + row.bottom) / 2);
+    HWND tip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (tip = visibleTip()) != nullptr; }));
     EXPECT_EQ(TextOf(tip), Widen(longPath));
 }
 

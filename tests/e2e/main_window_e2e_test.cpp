@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "present/readable_colour.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/e2e/screen_ink.h"
 #include "tests/win/child_process.h"
@@ -38,7 +39,7 @@ TEST_F(MainWindowTest, ShowsTheListFileAndItsOwnTexts) {
         EXPECT_EQ(TextOf(ChildById(window, id)), caption);
     }
     // No command has spoken yet: the status bar says what the list holds.
-    EXPECT_EQ(ReadStatusText(statusBar), L"3 folders, 1 hidden");
+    EXPECT_EQ(ReadStatusTotals(statusBar), L"3 folders, 1 hidden");
 }
 
 TEST_F(MainWindowTest, HideAndShowTickedFoldersOnDisk) {
@@ -134,7 +135,8 @@ TEST_F(MainWindowTest, SelectAllAndDeselectAllOnlyTick) {
     Menu(IDM_ACTION_ITEM + 7);
     ASSERT_TRUE(
         WaitUntil([&] { return !ReadRows(list)[0].checked && !ReadRows(list)[1].checked; }));
-    EXPECT_EQ(ReadStatusText(statusBar), L"2 folders, 1 hidden");  // no words of their own
+    EXPECT_EQ(ReadStatusTotals(statusBar), L"2 folders, 1 hidden");
+    EXPECT_EQ(ReadStatusText(statusBar), L"");  // no words of their own
     EXPECT_EQ(programFolder.ReadFile(L"data.dat"), before);
 }
 
@@ -342,4 +344,8 @@ TEST_F(MainWindowTest, AnEmptyListSaysWhereToStart) {
     const InkBox hint = InkIn(hintBand, kGreyOnWhite);
     ASSERT_TRUE(hint.found) << "no hint in the empty list";
     EXPECT_TRUE(hint.InsideWithMargin(hintBand));
+    // Softer than a row, yet readable: at least 4.5:1 against the list, as the screen shows it.
+    const InkColours colours = StrongestInk(hintBand);
+    EXPECT_GE(ContrastRatio(colours.ink, colours.ground), kReadableContrast)
+        << std::hex << colours.ink << " on " << colours.ground;
 }

@@ -89,6 +89,9 @@ protected:
     bool WaitForStatus(const std::wstring& text) {
         return WaitUntil([&] { return ReadStatusText(statusBar) == text; });
     }
+    bool WaitForTotals(const std::wstring& text) {
+        return WaitUntil([&] { return ReadStatusTotals(statusBar) == text; });
+    }
     DWORD Pid() const { return program->ProcessId(); }
     std::string Scratch(const wchar_t* name) const { return scratch.Utf8PathOf(name); }
 };

@@ -376,7 +376,7 @@ TEST_F(PrivacyCheckTest, TheMenusPrivacyCheckExplainsEachFindingAndMovesTheShort
     Start();
     Menu(IDM_PRIVACY_CHECK);
     const SeenBox nothing = AnswerMessageBox(Pid(), IDOK);
-    EXPECT_EQ(Narrow(nothing.text), kNothingFoundLine);
+    EXPECT_EQ(Narrow(nothing.text), kNothingToCheckText);  // nothing hidden: nothing looked at
     CloseAndWait(window);
 
     scratch.MakeFolder(L"OneDrive");
@@ -403,37 +403,6 @@ TEST_F(PrivacyCheckTest, TheMenusPrivacyCheckExplainsEachFindingAndMovesTheShort
     EXPECT_TRUE(scratch.Exists(L"OneDrive\\TaxHIDDEN123456"));
 }
 
-namespace {
-
-struct BalloonSearch {
-    DWORD processId;
-    std::wstring text;
-};
-
-BOOL CALLBACK FindBalloon(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<BalloonSearch*>(context);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    wchar_t name[64] = {};
-    ::GetClassNameW(window, name, 64);
-    if (owner == search.processId && ::IsWindowVisible(window) &&
-        (::GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) &&
-        std::wstring(name) == TOOLTIPS_CLASSW) {
-        search.text = TextOf(window);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The text of the program's balloon showing now; empty when none shows.
-std::wstring BalloonText(DWORD processId) {
-    BalloonSearch search{processId, {}};
-    ::EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
-    return search.text;
-}
-
-}  // namespace
-
 TEST_F(PrivacyCheckTest, ExplorerShowingProtectedFilesIsSaidOnceWithoutStoppingAnything) {
     MakeHiddenFolder(L"Diary");
     PrepareList({{Scratch(L"Diary"), "Hidden"}});
@@ -447,7 +416,7 @@ TEST_F(PrivacyCheckTest, ExplorerShowingProtectedFilesIsSaidOnceWithoutStoppingA
         << Narrow(BalloonText(Pid()));
     // No box waits for an answer, and the status bar keeps its own words.
     EXPECT_TRUE(NoDialogWithin(Pid(), 300));
-    EXPECT_EQ(ReadStatusText(statusBar), L"1 folder, 1 hidden");
+    EXPECT_EQ(ReadStatusTotals(statusBar), L"1 folder, 1 hidden");
     CloseAndWait(window);
 
     // With Explorer's default view, nothing is said.

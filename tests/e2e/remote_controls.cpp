@@ -162,13 +162,18 @@ std::vector<std::wstring> ReadColumnHeaders(HWND list) {
     return captions;
 }
 
-std::wstring ReadStatusText(HWND statusBar) {
-    const auto length = LOWORD(::SendMessageW(statusBar, SB_GETTEXTLENGTHW, 0, 0));
+std::wstring ReadStatusText(HWND statusBar, int part) {
+    const auto length = LOWORD(::SendMessageW(statusBar, SB_GETTEXTLENGTHW, part, 0));
     RemoteBuffer buffer(statusBar, (length + 1) * sizeof(wchar_t));
-    ::SendMessageW(statusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(buffer.Address()));
+    ::SendMessageW(statusBar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(buffer.Address()));
     std::wstring text(length, L'\0');
     buffer.Read(text.data(), length * sizeof(wchar_t));
     return text;
+}
+
+std::wstring ReadStatusTotals(HWND statusBar) {
+    const int parts = static_cast<int>(::SendMessageW(statusBar, SB_GETPARTS, 0, 0));
+    return parts > 1 ? ReadStatusText(statusBar, parts - 1) : std::wstring();
 }
 
 int SortArrowOf(HWND list, int column) {
@@ -334,4 +339,48 @@ OtherProgramWindow::~OtherProgramWindow() {
     ::WaitForSingleObject(m_thread, 5000);
     ::CloseHandle(m_thread);
     ::CloseHandle(m_ready);
+}
+
+namespace {
+
+struct BalloonSearch {
+    DWORD processId;
+    std::wstring text;
+};
+
+BOOL CALLBACK FindBalloon(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<BalloonSearch*>(context);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    if (owner == search.processId && ::IsWindowVisible(window) &&
+        (::GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) &&
+        std::wstring(name) == TOOLTIPS_CLASSW) {
+        search.text = TextOf(window);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::wstring BalloonText(DWORD processId) {
+    BalloonSearch search{processId, {}};
+    ::EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
+int FocusedRowOf(HWND list) {
+    return static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                           MAKELPARAM(LVNI_FOCUSED, 0)));
+}
+
+std::vector<int> HighlightedRowsOf(HWND list) {
+    std::vector<int> rows;
+    for (int row = -1; (row = static_cast<int>(::SendMessageW(
+                            list, LVM_GETNEXTITEM, row, MAKELPARAM(LVNI_SELECTED, 0)))) >= 0;) {
+        rows.push_back(row);
+    }
+    return rows;
 }

@@ -26,7 +26,15 @@ void SelectRow(HWND list, int index);
 std::vector<std::wstring> ReadColumnHeaders(HWND list);
 // The sort arrow on a column's header: 1 up, -1 down, 0 none.
 int SortArrowOf(HWND list, int column);
-std::wstring ReadStatusText(HWND statusBar);
+// A part of the status bar: the first holds a command's words.
+std::wstring ReadStatusText(HWND statusBar, int part = 0);
+// The last part: the list's totals.
+std::wstring ReadStatusTotals(HWND statusBar);
+// The text of the program's balloon showing now; empty when none shows.
+std::wstring BalloonText(DWORD processId);
+// The row that has the keyboard's focus (-1: none), and the highlighted rows, as shown.
+int FocusedRowOf(HWND list);
+std::vector<int> HighlightedRowsOf(HWND list);
 RECT RowRectOnScreen(HWND list, int index);
 // Where a cell's text lies on the screen (LVIR_LABEL of the column).
 RECT CellRectOnScreen(HWND list, int row, int column);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,8 +14,8 @@ int Brightness(DWORD pixel) {
     return (red * 299 + green * 587 + blue * 114) / 1000;
 }
 
-// The brightness of every pixel of `area`, row by row.
-std::vector<int> BrightnessOf(const RECT& area) {
+// Every pixel of `area`, row by row, as 0x00RRGGBB.
+std::vector<DWORD> PixelsOf(const RECT& area) {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) {
@@ -35,14 +36,25 @@ std::vector<int> BrightnessOf(const RECT& area) {
     ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
     ::SelectObject(memory, previous);
     const auto* pixels = static_cast<const DWORD*>(bits);
-    std::vector<int> brightness(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < brightness.size(); ++i) {
-        brightness[i] = Brightness(pixels[i]);
-    }
+    std::vector<DWORD> copied(pixels, pixels + static_cast<std::size_t>(width) * height);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     ::ReleaseDC(nullptr, screen);
+    return copied;
+}
+
+// The brightness of every pixel of `area`, row by row.
+std::vector<int> BrightnessOf(const RECT& area) {
+    const std::vector<DWORD> pixels = PixelsOf(area);
+    std::vector<int> brightness(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        brightness[i] = Brightness(pixels[i]);
+    }
     return brightness;
+}
+
+COLORREF AsColorRef(DWORD pixel) {
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 }  // namespace
@@ -90,4 +102,30 @@ InkBox InkIn(const RECT& area, int contrast) {
         }
     }
     return box;
+}
+
+InkColours StrongestInk(const RECT& area) {
+    const std::vector<DWORD> pixels = PixelsOf(area);
+    InkColours colours;
+    if (pixels.empty()) {
+        return colours;
+    }
+    std::vector<std::pair<int, DWORD>> byBrightness;
+    for (const DWORD pixel : pixels) {
+        byBrightness.emplace_back(Brightness(pixel), pixel);
+    }
+    std::nth_element(byBrightness.begin(), byBrightness.begin() + byBrightness.size() / 2,
+                     byBrightness.end());
+    const auto [groundBrightness, ground] = byBrightness[byBrightness.size() / 2];
+    DWORD ink = ground;
+    int farthest = 0;
+    for (const DWORD pixel : pixels) {
+        if (const int away = std::abs(Brightness(pixel) - groundBrightness); away > farthest) {
+            farthest = away;
+            ink = pixel;
+        }
+    }
+    colours.ground = AsColorRef(ground);
+    colours.ink = AsColorRef(ink);
+    return colours;
 }

@@ -30,3 +30,11 @@ std::vector<int> RowBrightness(const RECT& area);
 // brightness (its median) by `contrast` or more: text on a plain ground. The default counts the
 // strong strokes of ordinary text; a faint grey hint needs less.
 InkBox InkIn(const RECT& area, int contrast = 96);
+
+// The usual colour of `area` (its ground) and the colour that stands out from it most (the
+// strokes of text drawn on it), as COLORREFs.
+struct InkColours {
+    COLORREF ground = 0;
+    COLORREF ink = 0;
+};
+InkColours StrongestInk(const RECT& area);

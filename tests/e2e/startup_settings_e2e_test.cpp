@@ -198,6 +198,15 @@ TEST_F(StartupSettingsTest, FirstStartOpensTheHelpFileOnce) {
     HWND viewer = nullptr;
     ASSERT_TRUE(
         WaitUntil([&] { return (viewer = ::FindWindowW(L"HH Parent", nullptr)) != nullptr; }));
+    // Beside the main window: it leaves the middle of the list, where the hint is, in view.
+    EXPECT_TRUE(WaitUntil([&] {
+        RECT shown{};
+        RECT rows{};
+        ::GetWindowRect(viewer, &shown);
+        ::GetWindowRect(list, &rows);
+        const POINT middle{(rows.left + rows.right) / 2, (rows.top + rows.bottom) / 2};
+        return ::IsWindowVisible(list) && !::PtInRect(&shown, middle);
+    }));
     ASSERT_TRUE(CloseAndWait(viewer));
     EXPECT_EQ(RegQuery(L"HKCU\\Software\\Kestrelby\\Murkwell\\Settings", L"showHelp"), "REG_SZ 0");
     EXPECT_EQ(RegQuery(L"HKLM\\SOFTWARE\\Kestrelby\\Murkwell\\Settings", L"showHelp"), "REG_SZ 0");

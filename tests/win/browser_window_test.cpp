@@ -301,6 +301,32 @@ TEST_F(BrowserWindowTest, MovedToAScreenOfAnotherDpiEverythingFollowsOnce) {
     EXPECT_EQ(now.right - now.left, suggested.right - suggested.left);
 }
 
+TEST_F(BrowserWindowTest, TheAddressBoxIsWholeAndHasTheKeyboardAtOpen) {
+    EXPECT_EQ(::GetFocus(), m_browser.AddressBox());
+    // No "URL:" label, plain or skinned, reaches over the box, here or at twice the DPI.
+    const auto labelsEndBeforeTheBox = [&](const char* when) {
+        const RECT box = RectIn(m_browser.AddressBox(), m_window);
+        int labels = 0;
+        for (HWND child = ::GetWindow(m_window, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (TextOfWindow(child) == L"URL:") {
+                ++labels;
+                EXPECT_LE(RectIn(child, m_window).right, box.left) << when;
+            }
+        }
+        EXPECT_GE(labels, 1) << when;
+    };
+    labelsEndBeforeTheBox("at open");
+    ::ShowWindow(m_window, SW_RESTORE);
+    const int doubled = 2 * WindowDpi(m_window);
+    RECT window{};
+    ::GetWindowRect(m_window, &window);
+    RECT suggested{window.left, window.top, window.left + 800, window.top + 600};
+    ::SendMessageW(m_window, WM_DPICHANGED, MAKEWPARAM(doubled, doubled),
+                   reinterpret_cast<LPARAM>(&suggested));
+    labelsEndBeforeTheBox("at twice the DPI");
+}
+
 TEST_F(BrowserWindowTest, EveryButtonShowsItsPictureAtEachDpi) {
     ::ShowWindow(m_window, SW_RESTORE);
     RECT window{};

@@ -86,7 +86,18 @@ TEST_F(FolderHiderWinTest, HideFailuresShowTheRealErrorBox) {
         const auto seen = watcher.Seen();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].title, "Error");
-        EXPECT_EQ(seen[0].text, ErrorText(c.expectedError));
+        if (c.takeHiddenName) {
+            // The error as it stands, then the two folders by name and what to do.
+            EXPECT_EQ(seen[0].text.rfind(ErrorText(c.expectedError), 0), 0u) << seen[0].text;
+            EXPECT_NE(
+                seen[0].text.find(scratch.Utf8PathOf(L"SecretHIDDEN123456") + " is already there"),
+                std::string::npos)
+                << seen[0].text;
+            EXPECT_NE(seen[0].text.find("Rename or move one of the two folders"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(seen[0].text, ErrorText(c.expectedError));
+        }
         EXPECT_EQ(scratch.Exists(L"Secret"), c.makeFolder);
         if (c.takeHiddenName) {
             EXPECT_EQ(scratch.Attributes(L"SecretHIDDEN123456") & kHiddenAndSystem, 0u);
@@ -143,6 +154,9 @@ TEST_F(FolderHiderWinTest, RevealOntoATakenNameLeavesTheFolderUnderItsHiddenName
     EXPECT_FALSE(ShowFolder(PathOf(L"Secret"), disk, prompter));
     const auto seen = watcher.Seen();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, ErrorText(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(seen[0].text.rfind(ErrorText(ERROR_ALREADY_EXISTS), 0), 0u) << seen[0].text;
+    EXPECT_NE(seen[0].text.find(PathOf(L"Secret") + " could not be shown"), std::string::npos)
+        << seen[0].text;
+    EXPECT_NE(seen[0].text.find(PathOf(L"SecretHIDDEN123456")), std::string::npos);
     EXPECT_TRUE(folder.Exists(L"SecretHIDDEN123456"));
 }

@@ -39,7 +39,7 @@ TEST(MainMenu, CaptionsAndOrder) {
          L"Exit"},
         {L"&Show Selected Folders", L"Show &All Folders", L"-", L"&Hide Selected Folders",
          L"Hide All &Folders", L"-", L"Select All", L"Deselect All", L"-",
-         L"Fi&lter the List\tCtrl+F"},
+         L"Fi&lter the List\tCtrl+F", L"-", L"Sort by F&older", L"Sort by Stat&us"},
         {L"View Options"},
         {L"View &Help"},
         {L"About This Software"},
@@ -66,7 +66,10 @@ TEST(MainMenu, KeysTheCaptionsDoNotNameAreDrawnBesideThem) {
         ::GetMenuItemInfoW(bar, static_cast<UINT>(id), FALSE, &info);
         return info;
     };
-    EXPECT_FALSE(itemInfo(IDM_DESELECT_ALL).fType & MFT_OWNERDRAW);  // no key: the system's
+    EXPECT_FALSE(itemInfo(IDM_HIDE_ALL).fType & MFT_OWNERDRAW);  // its own mark: the system's
+    // A caption that marks no key is drawn by the window, its implied letter underlined.
+    EXPECT_TRUE(itemInfo(IDM_DESELECT_ALL).fType & MFT_OWNERDRAW);
+    EXPECT_TRUE(itemInfo(IDM_EXIT).fType & MFT_OWNERDRAW);
     for (const MenuKeyHint& hint : kKeyHints) {
         const MENUITEMINFOW info = itemInfo(hint.id);
         ASSERT_TRUE(info.fType & MFT_OWNERDRAW) << hint.hint;

@@ -41,3 +41,47 @@ TEST(MenuAccessKeys, ItemsWithoutAMarkedKeyAnswerToTheirFirstFreeLetter) {
     EXPECT_EQ(ImpliedAccessKeyItem({u"Fish && Chips", u"&Fork"}, u'i'), 0);  // && is no mark
     EXPECT_EQ(ImpliedAccessKeyItem({}, u'a'), -1);
 }
+
+TEST(MenuAccessKeys, TheImpliedLetterIsFoundWhereItStandsToBeDrawn) {
+    const std::vector<std::u16string> file = {u"&Add Folder", u"R&emove All Folders", u"",
+                                              u"Exit\tAlt+F4"};
+    struct Case {
+        std::size_t item;
+        int position;
+    };
+    const Case cases[] = {
+        {0, -1},  // its own mark
+        {2, -1},  // a separator
+        {3, 1},   // "Exit": E is taken, X it is
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImpliedAccessKeyPosition(file, c.item), c.position) << c.item;
+    }
+    EXPECT_EQ(ImpliedAccessKeyPosition({u"Select All"}, 0), 0);
+    EXPECT_EQ(ImpliedAccessKeyPosition({u"&Sel", u"Select All"}, 1), 1);
+    EXPECT_EQ(ImpliedAccessKeyPosition({u"&Ab", u"&Bc", u"AB\tCtrl"}, 2), -1);  // none left
+    EXPECT_EQ(ImpliedAccessKeyPosition(file, 9), -1);
+}
+
+TEST(MenuAccessKeys, ControlsTakeTheFirstLetterTheMenuBarAndEarlierControlsLeave) {
+    struct Case {
+        const char* name;
+        std::vector<std::u16string> captions;
+        std::u16string taken;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        // The main window's buttons beside a menu bar of F, A, O, H and B.
+        {"main buttons",
+         {u"Add", u"Remove", u"Hide", u"Show", u"Options", u"Visit www.murkwell.example"},
+         u"FAOHB",
+         {1, 0, 1, 0, 1, 0}},  // D, R, I, S, P, V
+        {"letters of either case are one", {u"ok", u"OK"}, u"", {0, 1}},
+        {"digits count, spaces and marks do not", {u" 2 go", u"-x"}, u"", {1, 1}},
+        {"none left", {u"ab", u"AB", u"b"}, u"", {0, 1, -1}},
+        {"nothing", {}, u"F", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseAccessKeys(c.captions, c.taken), c.expected) << c.name;
+    }
+}

@@ -120,7 +120,11 @@ TEST_F(FolderHiderTest, OtherHideFailuresShowNumberAndDescription) {
     };
     const Case cases[] = {
         {"missing folder", false, false, "Error 53\r\nFile not found"},
-        {"hidden name taken", true, true, "Error 58\r\nFile already exists"},
+        {"hidden name taken", true, true,
+         "Error 58\r\nFile already exists\r\n\r\nC:\\Data\\Secret could not be hidden: a folder "
+         "named C:\\Data\\SecretHIDDEN123456 is already there.\r\n\r\nRename or move one of the "
+         "two "
+         "folders, then try again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +185,10 @@ TEST_F(FolderHiderTest, ShowFailuresAreReportedAndReturnFalse) {
          {{"C:\\Data\\SecretHIDDEN123456", FolderAttributes::AllSet},
           {"C:\\Data\\Secret", FolderAttributes::Cleared}},
          {},
-         "Error 58\r\nFile already exists"},
+         "Error 58\r\nFile already exists\r\n\r\nC:\\Data\\Secret could not be shown: a folder of "
+         "that name is already there, so the hidden one keeps its hidden name, "
+         "C:\\Data\\SecretHIDDEN123456.\r\n\r\nRename or move one of the two folders, then try "
+         "again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The window's first size: client 9900 x 7530 twips inside a frame, caption and menu bar.
@@ -23,9 +25,10 @@ TEST(MainLayout, FollowsTheResizeRules) {
          {60, 1035, 9780, 6030, 3840, 8280, 1440}},
         {"design size with banner", DesignInput(true), {60, 2040, 9780, 5025, 3840, 8280, 1440}},
         // Negative results become their absolute values; the column width is not one of them.
+        // The website button is never wider than at the first size.
         {"tiny window",
          {100, 500, 3000, 975, 315, false, 945, 6000},
-         {60, 1035, 140, 1590, 6080, -1360, 1440}},
+         {60, 1035, 140, 1590, 3840, -1360, 1440}},
         // A frame far taller than a plain caption and menu bar: the list stops above the
         // status bar, 60 twips clear.
         {"tall frame",
@@ -42,6 +45,29 @@ TEST(MainLayout, FollowsTheResizeRules) {
         EXPECT_EQ(layout.websiteButtonWidth, c.expected.websiteButtonWidth);
         EXPECT_EQ(layout.folderColumnWidth, c.expected.folderColumnWidth);
         EXPECT_EQ(layout.statusColumnWidth, c.expected.statusColumnWidth);
+    }
+}
+
+TEST(MainLayout, MaximisedTheWebsiteButtonKeepsItsWidthAndTheBannerMovesToTheMiddle) {
+    struct Case {
+        int clientWidth;
+        int bannerLeft;
+    };
+    const Case cases[] = {
+        {kDesignClientWidthTwips, 60},                        // as designed
+        {7215, 60},                                           // narrower: where it was
+        {19200, 60 + (19200 - kDesignClientWidthTwips) / 2},  // 1280 pixels at 96 DPI
+        {57600, 60 + (57600 - kDesignClientWidthTwips) / 2},
+    };
+    for (const Case& c : cases) {
+        MainLayoutInput input = DesignInput(true);
+        input.clientWidth = c.clientWidth;
+        input.windowWidth = c.clientWidth + 120;
+        const MainLayout layout = ComputeMainLayout(input);
+        EXPECT_EQ(layout.bannerLeft, c.bannerLeft) << c.clientWidth;
+        EXPECT_EQ(layout.websiteButtonWidth,
+                  std::min(3840, input.windowWidth - input.websiteButtonLeft - 180))
+            << c.clientWidth;
     }
 }
 

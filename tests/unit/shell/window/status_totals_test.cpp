@@ -32,3 +32,20 @@ TEST(StatusTotals, SayHowManyTheFilterShowsOfAll) {
     EXPECT_EQ(FormatFilteredTotals(0, 1, 0, ","), "Filter: 0 of 1 folder, 0 hidden");
     EXPECT_EQ(FormatFilteredTotals(1500, 1500, 0, "."), "Filter: 1.500 of 1.500 folders, 0 hidden");
 }
+
+TEST(StatusTotals, TheFiltersCountSaysHowManyOfAllItShows) {
+    struct Case {
+        std::size_t shown, folders;
+        const char* thousands;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {4, 30, ",", "4 of 30 folders"},
+        {0, 1, ",", "0 of 1 folder"},
+        {1, 1, ",", "1 of 1 folder"},
+        {1234, 10000, ".", "1.234 of 10.000 folders"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatShownCount(c.shown, c.folders, c.thousands), c.expected);
+    }
+}
