@@ -95,6 +95,7 @@ target_sources(murkwell_shell PRIVATE
     shell/window/folder_drop_target_win.cpp
     shell/list/folder_list_view_win.cpp
     shell/list/folder_list_view_look_win.cpp
+    shell/list/folder_list_view_place_win.cpp
     shell/dialogs/folder_picker_win.cpp
     shell/dialogs/hidden_folder_search_win.cpp
     shell/window/main_controls_win.cpp

@@ -202,6 +202,7 @@ void BrowserWindow::Load() {
     ::ShowWindow(Handle(), SW_SHOWMAXIMIZED);
     SetOnTop(Handle(), false);
     // The keyboard starts in the address box, ready for another address.
+    m_focusBefore = m_address;
     ::SetFocus(m_address);
     ::SendMessageW(m_address, EM_SETSEL, 0, -1);
 }
@@ -303,6 +304,17 @@ LRESULT BrowserWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case WM_DPICHANGED:
             OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_ACTIVATE:
+            // The keyboard comes back where it was (the address box at first) whenever the
+            // window is active again.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (const HWND focus = ::GetFocus(); focus && ::IsChild(Handle(), focus)) {
+                    m_focusBefore = focus;
+                }
+            } else if (!HIWORD(wParam)) {
+                ::SetFocus(m_focusBefore && ::IsWindow(m_focusBefore) ? m_focusBefore : m_address);
+            }
             return 0;
         case WM_PAINT: {
             LayoutBrowser();

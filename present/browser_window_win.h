@@ -62,7 +62,8 @@ private:
     HWND m_statusBar = nullptr;
     HWND m_frame = nullptr;
     HWND m_address = nullptr;
-    HWND m_buttons[5] = {};  // Go, Back, Forward, Stop, Refresh
+    HWND m_focusBefore = nullptr;  // given back when the window is active again
+    HWND m_buttons[5] = {};        // Go, Back, Forward, Stop, Refresh
     HWND m_tooltip = nullptr;
 };
 

@@ -177,11 +177,9 @@ void PaintPushButton(HWND button, HDC dc, const RECT& area, const ControlState& 
                      face.picture.Height(), 0, nullptr, DI_NORMAL);
     }
     RECT text = ToRect(face.caption);
-    // The access key's mark shows as the system shows it: once the keyboard is in use.
-    const UINT hidePrefix =
-        (::SendMessageW(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
-    ::DrawTextW(dc, caption.c_str(), -1, &text,
-                DT_SINGLELINE | CaptionPlacing(face.arrangement) | hidePrefix);
+    // The access key's letter is always underlined, as the skin's menu bar underlines its own:
+    // a person sees which key reaches the button before reaching for it.
+    ::DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE | CaptionPlacing(face.arrangement));
 }
 
 void PaintCheckBox(HWND checkBox, HDC dc, const RECT& area, const ControlState& state) {
@@ -228,10 +226,9 @@ void PaintCheckBox(HWND checkBox, HDC dc, const RECT& area, const ControlState& 
     const SelectedObject selectedFont(dc, FontOf(checkBox));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, enabled ? colours.text : colours.disabledText);
-    const UINT hidePrefix =
-        (::SendMessageW(checkBox, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
+    // Its access key underlined always, as a button's is.
     ::DrawTextW(dc, caption.c_str(), -1, &text,
-                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | hidePrefix);
+                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
     if (ShowsFocus(checkBox)) {
         RECT measure = text;
         ::DrawTextW(dc, caption.c_str(), -1, &measure, DT_SINGLELINE | DT_CALCRECT);

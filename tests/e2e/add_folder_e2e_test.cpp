@@ -36,6 +36,9 @@ TEST_F(AddFolderTest, ChosenFolderIsListedAndTheListFilesAreCreated) {
     ASSERT_TRUE(WaitForStatus(L"Added: " + scratch.PathOf(L"Diary")));
     EXPECT_EQ(ReadRows(list),
               (std::vector<RemoteRow>{{scratch.PathOf(L"Diary"), L"Visible", false}}));
+    // The new row has the keyboard, highlighted.
+    EXPECT_TRUE(WaitUntil([&] { return FocusedRowOf(list) == 0; })) << FocusedRowOf(list);
+    EXPECT_EQ(HighlightedRowsOf(list), std::vector<int>{0});
     EXPECT_EQ(SavedList(), (std::vector<StoredEntry>{{Scratch(L"Diary"), "Visible"}}));
     EXPECT_EQ(programFolder.ReadFile(L"data.bak"), programFolder.ReadFile(L"data.dat"));
 }

@@ -38,6 +38,11 @@ RECT LeftPart(RECT rect, double share) {
     return rect;
 }
 
+RECT RightPart(RECT rect, double share) {
+    rect.left = rect.right - static_cast<int>((rect.right - rect.left) * share);
+    return rect;
+}
+
 RECT Inset(RECT rect, int by) {
     ::InflateRect(&rect, -by, -by);
     return rect;
@@ -109,6 +114,11 @@ TEST_F(DpiTest, TextScalesOnceAndStaysWholeAtEveryDpi) {
         Measure("status bar", LeftPart(WindowRectOf(statusBar), 0.6), WindowRectOf(statusBar));
         const RECT add = WindowRectOf(ChildById(window, IDC_CMD_ADD));
         Measure("button", Inset(add, ::MulDiv(6, dpi, 96)), Inset(add, ::MulDiv(5, dpi, 96)));
+        // The access key's underline is a pixel line whatever the DPI: the text's height is read
+        // where no letter is underlined, the right half of "Visit www.murkwell.example".
+        const RECT visit = WindowRectOf(ChildById(window, IDC_CMD_WEBSITE));
+        Measure("button", RightPart(Inset(visit, ::MulDiv(6, dpi, 96)), 0.5),
+                Inset(visit, ::MulDiv(5, dpi, 96)));
         POINT clientTop{0, 0};
         ::ClientToScreen(window, &clientTop);
         heights["caption and menu bar"] = clientTop.y - frame.top;

@@ -302,6 +302,12 @@ TEST_F(BrowserWindowTest, MovedToAScreenOfAnotherDpiEverythingFollowsOnce) {
 }
 
 TEST_F(BrowserWindowTest, TheAddressBoxIsWholeAndHasTheKeyboardAtOpen) {
+    // Active (another program's window on the display may have taken that meanwhile), the
+    // window has the keyboard in its address box.
+    for (int i = 0; i < 30 && ::GetFocus() != m_browser.AddressBox(); ++i) {
+        ::SetForegroundWindow(m_window);
+        PumpMessages(100);
+    }
     EXPECT_EQ(::GetFocus(), m_browser.AddressBox());
     // No "URL:" label, plain or skinned, reaches over the box, here or at twice the DPI.
     const auto labelsEndBeforeTheBox = [&](const char* when) {
