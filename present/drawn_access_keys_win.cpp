@@ -33,9 +33,8 @@ void GiveAccessKeys(HWND window, const std::u16string& taken) {
         }
         const std::wstring caption = TextOfWindow(control);
         const std::u16string text(caption.begin(), caption.end());
-        if (const std::size_t mark = text.find(u'&');
-            mark != std::u16string::npos && mark + 1 < text.size() && text[mark + 1] != u'&') {
-            claimed += text[mark + 1];  // its own key: the system answers it
+        if (const char16_t marked = MarkedAccessKey(text)) {
+            claimed += marked;  // its own key: the system answers it
             continue;
         }
         controls.push_back(control);

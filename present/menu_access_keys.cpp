@@ -10,31 +10,14 @@ char16_t Folded(char16_t letter) {
     return static_cast<char16_t>(UpperCaseOf(letter));
 }
 
-// The marked key of a caption, or 0.
-char16_t MarkedKey(const std::u16string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (caption[i + 1] != u'&') {
-                return Folded(caption[i + 1]);
-            }
-            ++i;  // "&&" is a plain ampersand
-        }
-    }
-    return 0;
-}
-
 bool IsLetterOrDigit(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
-}  // namespace
-
-namespace {
-
 std::set<char16_t> ClaimedKeys(const std::vector<std::u16string>& captions) {
     std::set<char16_t> claimed;
     for (const auto& caption : captions) {
-        if (const char16_t marked = MarkedKey(caption)) {
+        if (const char16_t marked = MarkedAccessKey(caption)) {
             claimed.insert(marked);
         }
     }
@@ -53,12 +36,24 @@ int FirstFreeLetter(const std::u16string& caption, const std::set<char16_t>& cla
 
 }  // namespace
 
+char16_t MarkedAccessKey(const std::u16string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (caption[i + 1] != u'&') {
+                return Folded(caption[i + 1]);
+            }
+            ++i;  // "&&" is a plain ampersand
+        }
+    }
+    return 0;
+}
+
 int ImpliedAccessKeyItem(const std::vector<std::u16string>& captions, char16_t key) {
     const std::set<char16_t> claimed = ClaimedKeys(captions);
     const char16_t wanted = Folded(key);
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const std::u16string& caption = captions[i];
-        if (caption.empty() || MarkedKey(caption) != 0) {
+        if (caption.empty() || MarkedAccessKey(caption) != 0) {
             continue;
         }
         if (const int at = FirstFreeLetter(caption, claimed);
@@ -70,7 +65,7 @@ int ImpliedAccessKeyItem(const std::vector<std::u16string>& captions, char16_t k
 }
 
 int ImpliedAccessKeyPosition(const std::vector<std::u16string>& captions, std::size_t item) {
-    if (item >= captions.size() || captions[item].empty() || MarkedKey(captions[item]) != 0) {
+    if (item >= captions.size() || captions[item].empty() || MarkedAccessKey(captions[item]) != 0) {
         return -1;
     }
     return FirstFreeLetter(captions[item], ClaimedKeys(captions));

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// The key a caption marks with "&" ("&File": F), folded as the file system folds letters; 0
+// for none ("&&" is a plain ampersand).
+char16_t MarkedAccessKey(const std::u16string& caption);
+
 // The position of the item that `key` opens among `captions` (as the menu holds them, "&" marks
 // included; an empty caption is a separator), or -1. Only items with no marked key answer here:
 // a marked key is the system's to handle. Letters compare without case, ASCII only.

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/callback_guard_win.h"
@@ -19,6 +20,12 @@
 namespace {
 
 constexpr wchar_t kNothingMatchesHint[] = L"No folder in the list matches the filter";
+
+int TextWidth(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+}
 
 }  // namespace
 
@@ -112,50 +119,46 @@ LRESULT FolderListView::CustomDraw(NMLVCUSTOMDRAW& draw, LRESULT atPrepaint) con
     }
 }
 
+std::optional<int> FolderListView::LabelTextWidth(int shown) const {
+    RECT label{};
+    label.top = 0;  // the row's first column
+    label.left = LVIR_LABEL;
+    if (!::SendMessageW(m_hwnd, LVM_GETSUBITEMRECT, shown, reinterpret_cast<LPARAM>(&label))) {
+        return std::nullopt;
+    }
+    // The list leaves a margin on either side of a label's text.
+    return std::max(0, static_cast<int>(label.right - label.left) - ::MulDiv(12, m_dpi, 96));
+}
+
 std::wstring FolderListView::ShortenedPath(int row, const std::wstring& path) const {
     if (m_labelWidth < 0) {
         // Every row's label is as wide as the first column leaves it: one look a paint. The
         // list asks for the row again to answer, and that answer must not be shortened.
-        RECT label{};
-        label.top = 0;  // the row's first column
-        label.left = LVIR_LABEL;
         m_painting = false;
-        const bool found =
-            ::SendMessageW(m_hwnd, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&label));
+        const std::optional<int> width = LabelTextWidth(row);
         m_painting = true;
-        if (!found) {
+        if (!width) {
             return path;
         }
-        // The list leaves a margin on either side of a label's text.
-        m_labelWidth =
-            std::max(0, static_cast<int>(label.right - label.left) - ::MulDiv(12, m_dpi, 96));
+        m_labelWidth = *width;
     }
-    const int width = m_labelWidth;
     const WindowDc list(m_hwnd);
-    const HDC dc = list.Get();
     const SelectedObject selected(
-        dc, reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
-    return ShortenInTheMiddle(path, width, [dc](const std::wstring& text) {
-        SIZE size{};
-        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
+        list.Get(), reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
+    return ShortenInTheMiddle(path, m_labelWidth, [dc = list.Get()](const std::wstring& text) {
+        return TextWidth(dc, text);
     });
 }
 
 bool FolderListView::ShownWhole(int shown, const std::wstring& path) const {
-    RECT label{};
-    label.left = LVIR_LABEL;
-    if (!::SendMessageW(m_hwnd, LVM_GETSUBITEMRECT, shown, reinterpret_cast<LPARAM>(&label))) {
+    const std::optional<int> width = LabelTextWidth(shown);
+    if (!width) {
         return false;
     }
-    const int width =
-        std::max(0, static_cast<int>(label.right - label.left) - ::MulDiv(12, m_dpi, 96));
     const WindowDc list(m_hwnd);
     const SelectedObject selected(
         list.Get(), reinterpret_cast<HFONT>(::SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    ::GetTextExtentPoint32W(list.Get(), path.c_str(), static_cast<int>(path.size()), &size);
-    return size.cx <= width;
+    return TextWidth(list.Get(), path) <= *width;
 }
 
 void FolderListView::DrawEmptyHint(HDC dc) const {

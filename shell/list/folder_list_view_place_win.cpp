@@ -38,12 +38,9 @@ void FolderListView::EndChange() {
     m_change.reset();
     // Rows taken out and put in again by the same command (a list rebuilt in a new order) are
     // not new: only the rest are highlighted.
-    const auto holds = [](const std::vector<EntryId>& ids, EntryId id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
     std::vector<std::size_t> appended;
     for (std::size_t i = 0; i < m_rows.Count(); ++i) {
-        if (holds(change.appended, m_rows.IdAt(i)) && !holds(change.removed, m_rows.IdAt(i))) {
+        if (change.appended.contains(m_rows.IdAt(i)) && !change.removed.contains(m_rows.IdAt(i))) {
             appended.push_back(i);
         }
     }

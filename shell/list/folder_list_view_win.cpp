@@ -200,7 +200,7 @@ void FolderListView::Append(FolderEntry entry) {
     const std::size_t placed = m_rows.Append(std::move(entry));
     const bool atTheEnd = placed + 1 == m_rows.Count();
     if (m_change) {
-        m_change->appended.push_back(m_rows.IdAt(placed));
+        m_change->appended.insert(m_rows.IdAt(placed));
     }
     if (m_filter.Active()) {
         m_filter.Apply(m_rows);
@@ -291,7 +291,7 @@ void FolderListView::RemoveRows(const std::vector<std::size_t>& ascending) {
         m_change->firstRemoved =
             std::min(m_change->firstRemoved.value_or(ascending.front()), ascending.front());
         for (const std::size_t row : ascending) {
-            m_change->removed.push_back(m_rows.IdAt(row));
+            m_change->removed.insert(m_rows.IdAt(row));
         }
     }
     m_rows.RemoveRows(ascending);

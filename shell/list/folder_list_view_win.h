@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/command_targets.h"
@@ -141,6 +142,8 @@ private:
     // The row under the mouse pointer, or -1.
     int RowUnderPointer() const;
     // The folder column's text as painted: a path too long for the column loses its middle.
+    // The width a row's path has to show in: its label's, less the list's margins.
+    std::optional<int> LabelTextWidth(int shown) const;
     std::wstring ShortenedPath(int row, const std::wstring& path) const;
     // Where nothing in view is highlighted and focused: the row shown at `place` (or the last).
     void KeepAPlace(std::size_t place);
@@ -170,8 +173,9 @@ private:
     int m_tipRow = -1;
     // What the command under way changed, for the place the keyboard keeps after it.
     struct Change {
-        std::vector<EntryId> appended;
-        std::vector<EntryId> removed;
+        // Sets: a command may add or take out every row of a long list.
+        std::unordered_set<EntryId> appended;
+        std::unordered_set<EntryId> removed;
         std::optional<std::size_t> firstRemoved;
     };
     std::optional<Change> m_change;

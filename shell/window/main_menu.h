@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "present/menu_access_keys.h"
 #include "shell/window/main_window_ids.h"
 #include "vault/folder_entry.h"
 
@@ -143,13 +144,13 @@ struct MenuKeyHint {
 // Folders, which takes the ticked folders only.
 inline constexpr MenuKeyHint kKeyHints[] = {{IDM_SELECT_ALL, "Ctrl+A"}, {IDM_VIEW_HELP, "F1"}};
 
-// The keys the menu bar's captions mark ("&File": F), upper case.
+// The keys the menu bar's captions mark ("&File": F).
 inline std::u16string MenuBarKeys() {
     std::u16string keys;
     for (const MenuText& menu : kMenuBar) {
-        if (const auto mark = menu.caption.find('&'); mark + 1 < menu.caption.size()) {
-            const char key = menu.caption[mark + 1];
-            keys += static_cast<char16_t>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+        if (const char16_t key =
+                MarkedAccessKey(std::u16string(menu.caption.begin(), menu.caption.end()))) {
+            keys += key;
         }
     }
     return keys;
