@@ -77,13 +77,16 @@ murkwell_build_windows_bench() {
 
 # murkwell_fuzz <target> <seconds>: fuzzes one reader from its seeds (the kept ones and those
 # made at run time, too large to keep), in a corpus of the build's that grows from run to run.
-# Inputs up to 1 MiB; one that takes over 2 s is a failure. Its log is build/fuzz-<target>.log.
+# Inputs up to 1 MiB; one that takes over 10 s is a failure. Under the sanitizers a whole 1 MiB
+# list of short entries takes about 2.5 s here, linearly (about 40 µs an entry to load and save);
+# work that grows faster than the input takes minutes at that size, and the readers' own work
+# counts catch it at any size. Its log is build/fuzz-<target>.log.
 murkwell_fuzz() {
     local target="$1" seconds="$2" corpus="$MURKWELL_BUILD/fuzz-corpus-$1"
     mkdir -p "$corpus"
     cp -n "$MURKWELL_ROOT"/tests/fuzz/"$target"_corpus/* "$corpus"/ 2>/dev/null || true
     "$MURKWELL_BUILD/native/fuzz_seeds" "$target" "$corpus"
-    "$MURKWELL_BUILD/native/${target}_fuzz" -max_len=1048576 -timeout=2 \
+    "$MURKWELL_BUILD/native/${target}_fuzz" -max_len=1048576 -timeout=10 \
         -artifact_prefix="$MURKWELL_BUILD/fuzz-$target-" \
         -max_total_time="$seconds" -print_final_stats=0 "$corpus" \
         >"$MURKWELL_BUILD/fuzz-$target.log" 2>&1
