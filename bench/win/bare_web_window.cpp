@@ -1,5 +1,7 @@
 // A window hosting the system web browser control on a local page, and nothing else: the floor
-// for the start-up benchmark of a program whose main window shows a web page.
+// for the start-up benchmark of a program whose main window shows a web page. Like the main
+// window, it shows itself first and makes the control and loads the page from a message posted
+// after its first paint.
 // Usage: bare_web_window PAGE (a full path; the control navigates to it).
 
 #include <windows.h>
@@ -35,12 +37,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                         CW_USEDEFAULT, 600, 400, nullptr, nullptr, instance, nullptr);
     {
         WebView view;
-        const RECT area{0, 0, 600, 120};
-        view.Create(hwnd, 1, area, true, L"Web page");
-        view.Navigate(commandLine);
         ::ShowWindow(hwnd, SW_SHOW);
+        ::UpdateWindow(hwnd);
+        constexpr UINT kMsgShowPage = WM_APP;
+        ::PostMessageW(hwnd, kMsgShowPage, 0, 0);
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (message.hwnd == hwnd && message.message == kMsgShowPage) {
+                const RECT area{0, 0, 600, 120};
+                view.Create(hwnd, 1, area, true, L"Web page");
+                view.Navigate(commandLine);
+                continue;
+            }
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }

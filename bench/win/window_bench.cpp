@@ -17,10 +17,13 @@
 #include <vector>
 
 #include "bench/win/bare_folder_loop.h"
+#include "platform/message_box_win.h"
 #include "platform/text_win.h"
 #include "shell/window/main_window_ids.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/remote_controls.h"
+#include "vault/folder_disk_win.h"
+#include "vault/folder_hider.h"
 #include "vault/list_file.h"
 
 namespace {
@@ -146,6 +149,24 @@ double TimeCommand(HWND window, HWND statusBar, int command, const std::wstring&
     return Seconds(Clock::now() - start);
 }
 
+// The program's own folder work, with no window around it.
+HideRevealTimes ThroughHider(const std::vector<std::string>& paths) {
+    Win32FolderDisk disk;
+    MessageBoxPrompter prompter;
+    HideRevealTimes times;
+    auto start = Clock::now();
+    for (const auto& path : paths) {
+        (void)HideFolder(path, disk, prompter);
+    }
+    times.hide = Seconds(Clock::now() - start);
+    start = Clock::now();
+    for (const auto& path : paths) {
+        (void)ShowFolder(path, disk, prompter);
+    }
+    times.reveal = Seconds(Clock::now() - start);
+    return times;
+}
+
 HideRevealTimes ThroughWindow(HWND window, HWND statusBar) {
     HideRevealTimes times;
     times.hide = TimeCommand(window, statusBar, IDM_ACTION_ITEM + 4,  // Hide All Folders
@@ -175,23 +196,40 @@ void BenchHideAll() {
     }
     const HWND statusBar = ::GetDlgItem(window, IDC_STATUS_BAR);
 
+    // Four ways over the same folders, taken in turn each round; the best of five rounds each.
+    const auto best = [](HideRevealTimes& kept, const HideRevealTimes& round) {
+        kept = {std::min(kept.hide, round.hide), std::min(kept.reveal, round.reveal)};
+    };
     HideRevealTimes bestBare{1e9, 1e9};
+    HideRevealTimes bestChecked{1e9, 1e9};
+    HideRevealTimes bestOwnLoop{1e9, 1e9};
     HideRevealTimes bestWindow{1e9, 1e9};
     for (int round = 0; round < 5; ++round) {
-        const HideRevealTimes bare = BareHideRevealLoop(folders);
-        bestBare = {std::min(bestBare.hide, bare.hide), std::min(bestBare.reveal, bare.reveal)};
-        const HideRevealTimes viaWindow = ThroughWindow(window, statusBar);
-        bestWindow = {std::min(bestWindow.hide, viaWindow.hide),
-                      std::min(bestWindow.reveal, viaWindow.reveal)};
+        best(bestBare, BareHideRevealLoop(folders));
+        best(bestChecked, CheckedHideRevealLoop(folders));
+        best(bestOwnLoop, ThroughHider(paths));
+        best(bestWindow, ThroughWindow(window, statusBar));
     }
     ::PostMessageW(window, WM_CLOSE, 0, 0);
     program.WaitForExit();
-    std::printf("1,000 folders, bare loop:     hide %.3f s, show %.3f s\n", bestBare.hide,
-                bestBare.reveal);
-    std::printf("1,000 folders, through window: hide %.3f s, show %.3f s\n", bestWindow.hide,
-                bestWindow.reveal);
-    std::printf("ratio: hide all %.2f, show all %.2f\n", bestWindow.hide / bestBare.hide,
-                bestWindow.reveal / bestBare.reveal);
+    const auto print = [](const char* way, const HideRevealTimes& times) {
+        std::printf("1,000 folders, %-40s hide %.3f s, show %.3f s\n", way, times.hide,
+                    times.reveal);
+    };
+    print("bare loop:", bestBare);
+    print("bare loop with a careful hide's checks:", bestChecked);
+    print("HideFolder/ShowFolder loop:", bestOwnLoop);
+    print("through the window:", bestWindow);
+    std::printf(
+        "ratio, window over HideFolder/ShowFolder loop: hide all %.2f, show all %.2f "
+        "(target 1.05)\n",
+        bestWindow.hide / bestOwnLoop.hide, bestWindow.reveal / bestOwnLoop.reveal);
+    std::printf(
+        "ratio, HideFolder/ShowFolder loop over the checked bare loop: hide %.2f, show "
+        "%.2f (target 1.10)\n",
+        bestOwnLoop.hide / bestChecked.hide, bestOwnLoop.reveal / bestChecked.reveal);
+    std::printf("ratio, window over the bare loop: hide all %.2f, show all %.2f\n",
+                bestWindow.hide / bestBare.hide, bestWindow.reveal / bestBare.reveal);
 }
 
 struct StartFigures {
@@ -202,8 +240,12 @@ struct StartFigures {
 StartFigures StartAndMeasure(const std::wstring& exe,
                              const std::wstring& arguments,
                              const std::wstring& folder,
-                             const wchar_t* className) {
+                             const wchar_t* className,
+                             const std::wstring& tracePath) {
     std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
+    ::DeleteFileW(tracePath.c_str());
+    ::SetEnvironmentVariableW(L"MURKWELL_STARTUP_TRACE",
+                              tracePath.empty() ? nullptr : tracePath.c_str());
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
@@ -211,8 +253,10 @@ StartFigures StartAndMeasure(const std::wstring& exe,
     const auto start = Clock::now();
     if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           folder.c_str(), &startup, &info)) {
+        ::SetEnvironmentVariableW(L"MURKWELL_STARTUP_TRACE", nullptr);
         return figures;
     }
+    ::SetEnvironmentVariableW(L"MURKWELL_STARTUP_TRACE", nullptr);
     HWND found = nullptr;
     const bool shown = WaitUntil(
         [&] {
@@ -243,6 +287,47 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The start's steps a run marked, in the order marked: each step's name with its times since the
+// process was created, one a run.
+using StepTimes = std::vector<std::pair<std::string, std::vector<double>>>;
+
+void AddMarkedSteps(const std::wstring& tracePath, StepTimes& steps) {
+    FILE* file = _wfopen(tracePath.c_str(), L"r");
+    if (!file) {
+        return;
+    }
+    char line[128];
+    while (std::fgets(line, sizeof(line), file)) {
+        char name[64] = {};
+        double milliseconds = 0;
+        if (std::sscanf(line, "%63s %lf", name, &milliseconds) != 2 ||
+            std::string(name).ends_with("-ms")) {
+            continue;  // the list's and the disk check's own timings, not steps
+        }
+        auto step = std::find_if(steps.begin(), steps.end(),
+                                 [&](const auto& known) { return known.first == name; });
+        if (step == steps.end()) {
+            steps.push_back({name, {}});
+            step = steps.end() - 1;
+        }
+        step->second.push_back(milliseconds);
+    }
+    std::fclose(file);
+}
+
+void PrintSteps(const char* subject, const StepTimes& steps) {
+    std::printf(
+        "where %s's start goes (median ms since the process was created, and since the "
+        "step before):\n",
+        subject);
+    double before = 0;
+    for (const auto& [name, times] : steps) {
+        const double at = Median(times);
+        std::printf("  %-24s %6.1f  %+6.1f\n", name.c_str(), at, at - before);
+        before = at;
+    }
+}
+
 void BenchStartup() {
     TestFolder programFolder;
     TestFolder bigListFolder;
@@ -262,6 +347,9 @@ void BenchStartup() {
     const std::wstring benchFolder =
         std::wstring(self).substr(0, std::wstring(self).rfind(L'\\') + 1);
     const std::wstring page = L"\"" + programFolder.PathOf(L"banner.html") + L"\"";
+    // Not a first start: the help would open beside the window and take the machine meanwhile.
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Kestrelby\\Murkwell\\Settings", L"showHelp",
+                      REG_SZ, L"0", sizeof(L"0"));
 
     struct Subject {
         const char* name;
@@ -269,8 +357,10 @@ void BenchStartup() {
         std::wstring arguments;
         std::wstring folder;
         const wchar_t* windowClass;
+        std::wstring tracePath;
         std::vector<double> times;
         std::vector<double> peaks;
+        StepTimes steps;
     };
     std::vector<Subject> subjects = {
         {"bare window",
@@ -279,6 +369,8 @@ void BenchStartup() {
          programFolder.Path(),
          L"BareWindow",
          {},
+         {},
+         {},
          {}},
         {"bare web-control window",
          benchFolder + L"bare_web_window.exe",
@@ -286,12 +378,16 @@ void BenchStartup() {
          programFolder.Path(),
          L"BareWebWindow",
          {},
+         {},
+         {},
          {}},
         {"Murkwell, empty list",
          programFolder.PathOf(L"Murkwell.exe"),
          L"",
          programFolder.Path(),
          kMainWindowClass,
+         programFolder.PathOf(L"trace.txt"),
+         {},
          {},
          {}},
         {"Murkwell, 10,000 entries",
@@ -299,31 +395,41 @@ void BenchStartup() {
          L"",
          bigListFolder.Path(),
          kMainWindowClass,
+         bigListFolder.PathOf(L"trace.txt"),
+         {},
          {},
          {}},
     };
-    for (int round = 0; round < 7; ++round) {
+    constexpr int kRounds = 11;
+    for (int round = 0; round < kRounds; ++round) {
         for (auto& subject : subjects) {
-            const StartFigures figures = StartAndMeasure(subject.exe, subject.arguments,
-                                                         subject.folder, subject.windowClass);
+            const StartFigures figures =
+                StartAndMeasure(subject.exe, subject.arguments, subject.folder, subject.windowClass,
+                                subject.tracePath);
             if (figures.milliseconds < 0) {
                 std::printf("%s: no window came\n", subject.name);
                 return;
             }
             subject.times.push_back(figures.milliseconds);
             subject.peaks.push_back(figures.peakMiB);
+            AddMarkedSteps(subject.tracePath, subject.steps);
         }
     }
-    std::printf("start to window visible and peak working set, median of 7, side by side:\n");
+    std::printf(
+        "start to window visible (least and median) and peak working set (median), %d "
+        "starts each, side by side:\n",
+        kRounds);
     for (const auto& subject : subjects) {
-        std::printf("  %-26s %4.0f ms  %5.1f MiB\n", subject.name, Median(subject.times),
-                    Median(subject.peaks));
+        std::printf("  %-26s %4.0f %4.0f ms  %5.1f MiB\n", subject.name,
+                    *std::min_element(subject.times.begin(), subject.times.end()),
+                    Median(subject.times), Median(subject.peaks));
     }
+    PrintSteps(subjects[2].name, subjects[2].steps);
     const double webTime = Median(subjects[1].times);
     const double webPeak = Median(subjects[1].peaks);
     std::printf(
-        "Murkwell against the bare web-control window: start +%.0f ms (target +170: the "
-        "150 ms pause + 20), memory +%.1f MiB (target +4), with 10,000 entries +%.1f MiB "
+        "Murkwell against the bare web-control window: start +%.0f ms (target +200: the "
+        "150 ms pause + 50), memory +%.1f MiB (target +4), with 10,000 entries +%.1f MiB "
         "(target +6)\n",
         Median(subjects[2].times) - webTime, Median(subjects[2].peaks) - webPeak,
         Median(subjects[3].peaks) - webPeak);

@@ -41,10 +41,14 @@ public:
 
 private:
     void LoadStartup();
-    // The main window object, made on first use; its window is built by Build or Create.
+    // The main window object, made on first use.
     MainWindow& MakeMainWindow();
-    void PrepareMainWindow();
-    void CreateMainWindow();
+    // In the start-up pause: the main window built and its list loaded, false when the start
+    // cannot go on (the user has been told why).
+    bool LoadMainWindow();
+    // When the pause is over: the window shown, or the program ended if it could not load.
+    void ShowMainWindow();
+    void ReportStartFailure(const std::string& reason);
     // The stealth setting as stored; off, after saying so, when it cannot be read.
     std::string ReadStealthAtStart();
     bool TranslateDialogMessage(MSG& message);
@@ -60,6 +64,7 @@ private:
     MessageBoxPrompter m_prompter;
     std::string m_appTitle = kDefaultAppTitle;  // changed by stealth mode
     bool m_startInStealth = false;
+    bool m_mainWindowLoaded = false;
     bool m_endWhenBrowserCloses = false;  // the main window has gone; the browser is the last
 
     // The look every window wears; the windows below are given it, and go before it.

@@ -17,6 +17,7 @@
 #include "shell/console/console_show_all_win.h"
 #include "shell/startup/application_win.h"
 #include "shell/startup/command_line.h"
+#include "shell/startup/startup_trace_win.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ std::vector<std::string> CommandLineArguments() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    MarkStartup("entered");
     // A search from the command line reads the disk only: it needs no window, no list and no
     // lock, and may run beside the program.
     const ParsedCommandLine parsed = ParseCommandLine(CommandLineArguments());
@@ -80,6 +82,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
     ::InitCommonControlsEx(&controls);
     ComApartment com;
+    MarkStartup("controls-and-com-ready");
 
     Application application;
     return application.Run();

@@ -8,6 +8,7 @@
 #include "present/high_contrast_win.h"
 #include "present/skin_engine_win.h"
 #include "present/skin_form_win.h"
+#include "shell/startup/startup_trace_win.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void SplashWindow::ResumeStart() {
         m_look.SkinForm(Handle());
     }
     m_pauseStart = Microseconds();
+    MarkStartup("pause-started");
     ::SetTimer(Handle(), kPauseTimer, kPauseTickMs, nullptr);
 }
 
@@ -93,14 +95,19 @@ LRESULT SplashWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
         case WM_TIMER:
             if (wParam == kPauseTimer && !m_prepared) {
-                // The pause counts real time, so work done in it does not lengthen it.
+                // The pause counts real time, so work done in it does not lengthen it. Its timer
+                // stops meanwhile: a box the work shows runs a loop of its own, in which the
+                // pause must not end under it.
                 m_prepared = true;
+                ::KillTimer(Handle(), kPauseTimer);
                 m_prepareMainWindow();
+                ::SetTimer(Handle(), kPauseTimer, kPauseTickMs, nullptr);
             }
             if (wParam == kPauseTimer &&
                 m_pause.Advance(static_cast<double>(Microseconds() - m_pauseStart) / 1000.0)) {
                 ::KillTimer(Handle(), kPauseTimer);
-                m_createMainWindow();
+                MarkStartup("pause-ended");
+                m_showMainWindow();
                 ::ShowWindow(Handle(), SW_HIDE);
             }
             return 0;

@@ -13,13 +13,13 @@
 
 class SplashWindow final : public Window, public GuardedWindow {
 public:
-    // `prepareMainWindow` runs early in the pause, `createMainWindow` when it is over.
+    // `prepareMainWindow` runs early in the pause, `showMainWindow` when it is over.
     SplashWindow(ProgramLook& look,
                  std::function<void()> prepareMainWindow,
-                 std::function<void()> createMainWindow)
+                 std::function<void()> showMainWindow)
         : m_look(look),
           m_prepareMainWindow(std::move(prepareMainWindow)),
-          m_createMainWindow(std::move(createMainWindow)) {}
+          m_showMainWindow(std::move(showMainWindow)) {}
 
     bool Create(const ProductInfo& productInfo);
 
@@ -35,7 +35,7 @@ private:
 
     ProgramLook& m_look;
     std::function<void()> m_prepareMainWindow;
-    std::function<void()> m_createMainWindow;
+    std::function<void()> m_showMainWindow;
     bool m_prepared = false;
     const ProductInfo* m_productInfo = nullptr;
     StartupPause m_pause;

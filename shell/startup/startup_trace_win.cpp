@@ -30,7 +30,37 @@ void Record(const char* name, double milliseconds) {
     }
 }
 
+// Now, as a file time: to the microsecond where the system has the precise clock (Windows 8 on,
+// Wine), else to the system's tick.
+ULONGLONG FileTimeNow() {
+    using PreciseTime = VOID(WINAPI*)(LPFILETIME);
+    const auto precise = reinterpret_cast<PreciseTime>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+    FILETIME now{};
+    if (precise) {
+        precise(&now);
+    } else {
+        ::GetSystemTimeAsFileTime(&now);
+    }
+    return (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
 }  // namespace
+
+void MarkStartup(const char* name) {
+    wchar_t ignored[4];
+    if (::GetEnvironmentVariableW(L"MURKWELL_STARTUP_TRACE", ignored, 4) == 0) {
+        return;
+    }
+    FILETIME created{};
+    FILETIME unused[3]{};
+    if (!::GetProcessTimes(::GetCurrentProcess(), &created, &unused[0], &unused[1], &unused[2])) {
+        return;
+    }
+    const ULONGLONG start =
+        (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    Record(name, static_cast<double>(FileTimeNow() - start) / 10000.0);
+}
 
 void StartupTrace::LoadStarted() {
     wchar_t ignored[4];
@@ -44,6 +74,7 @@ void StartupTrace::ListPainted() {
     }
     m_waiting = false;
     Record("load-to-list-painted-ms", MillisecondsSince(m_start));
+    MarkStartup("list-painted");
 }
 
 void StartupTrace::DiskCheckApplying() {

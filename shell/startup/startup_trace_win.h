@@ -1,7 +1,8 @@
 #pragma once
 // Start-up timing for the benchmarks: when MURKWELL_STARTUP_TRACE names a file, the time from
 // the main window's load to the first paint of the folder list is appended to it, and the time
-// the look at the disk after start took, from its start to its corrections applied.
+// the look at the disk after start took, from its start to its corrections applied. The start's
+// steps are marked in it too, each with the time since the process was created.
 
 class StartupTrace {
 public:
@@ -20,3 +21,7 @@ private:
     long long m_start = 0;
     long long m_diskCheckStart = 0;
 };
+
+// Appends "<name> <milliseconds since the process was created>" to the trace file, when there
+// is one: the start's steps, for the benchmark's breakdown of where the start goes.
+void MarkStartup(const char* name);

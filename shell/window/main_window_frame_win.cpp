@@ -187,6 +187,7 @@ bool MainWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         }
         case kMsgShowBanner:
             m_controls.ShowWebBanner(Handle(), Widen(m_productInfo.bannerAddress), Dpi());
+            MarkStartup("banner-made");
             return true;
         case WM_MEASUREITEM:
             result = TRUE;

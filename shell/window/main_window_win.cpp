@@ -74,7 +74,7 @@ bool MainWindow::Build() {
 
 bool MainWindow::Create(bool startInStealth) {
     m_startInStealth = startInStealth;
-    if (!Handle() && !Build()) {
+    if (!Build()) {
         m_prompter.Ask(
             m_productInfo.productName + " could not start:\r\n\r\nIts window could not be created.",
             "Error", PromptButtons::Ok, PromptIcon::Error);
@@ -197,6 +197,7 @@ void MainWindow::OnDiskChecked() {
     m_list.SetRedraw(true);
     RefreshTotals();
     m_startupTrace.DiskCheckApplied(m_diskCheck.LookMilliseconds());
+    MarkStartup("disk-check-applied");
     // Then, with the start done, what Hide's first look would otherwise wait for.
     m_lookout.WarmUp();
 }
@@ -211,6 +212,7 @@ void MainWindow::FinishLoad() {
     if (!m_startInStealth || !m_stealth.Enter(Handle(), m_productInfo.productName)) {
         ::ShowWindow(Handle(), m_startMaximised ? SW_SHOWMAXIMIZED : SW_SHOW);
         ::UpdateWindow(Handle());
+        MarkStartup("main-window-shown");
         ::SetForegroundWindow(Handle());
         ::SetFocus(m_list.Handle());
         m_list.FocusFirstRowIfNone();

@@ -57,12 +57,9 @@ public:
                std::string& appTitle);
     ~MainWindow() override;
 
-    // Creates the window and its controls, hidden and empty: work that can be done while the
-    // start-up window pauses. False when a control could not be created.
-    bool Build();
-    // Builds the window unless that is done, then runs its load up to the caption and the list.
-    // False when the program should end (the window could not be built or the folder list could
-    // not be read); the user has been told why.
+    // Builds the window, hidden, and runs its load up to the caption and the list: work done
+    // while the start-up window pauses. False when the program should end (the window could not
+    // be built or the folder list could not be read); the user has been told why.
     bool Create(bool startInStealth);
     // The rest of the load: the first-run help, then the window shown (or stealth mode).
     void FinishLoad();
@@ -82,6 +79,9 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Creates the window and its controls, hidden and empty. False when a control could not be
+    // created.
+    bool Build();
     // Each takes the messages of one part of the window; false leaves a message to the rest.
     bool HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool HandleCommandMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
