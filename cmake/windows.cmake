@@ -37,8 +37,29 @@ target_sources(murkwell_platform PRIVATE
     platform/text_win.cpp
     platform/window_win.cpp
 )
-target_link_libraries(murkwell_platform PUBLIC comctl32 version shlwapi shell32 ole32 oleaut32
-    uuid msimg32 gdi32 oleacc)
+# The common controls are loaded at their first call, not at start (cmake/comctl32_delayed.def
+# says why): their import library is made from that list. A function missing from the list is
+# still found, in the system's import library after it, and loaded at start.
+find_program(MURKWELL_DLLTOOL NAMES ${MURKWELL_MINGW_TARGET}-dlltool REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/cmake/comctl32_delayed.def)
+file(READ ${CMAKE_SOURCE_DIR}/cmake/comctl32_delayed.def comctl32_exports)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    string(REGEX REPLACE "@[0-9]+" "" comctl32_exports "${comctl32_exports}")
+    set(dlltool_arch_options "")
+else()
+    set(dlltool_arch_options --kill-at)
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/generated/comctl32_delayed.def "${comctl32_exports}")
+set(comctl32_delayed_file ${CMAKE_BINARY_DIR}/libcomctl32_delayed.a)
+add_custom_command(OUTPUT ${comctl32_delayed_file}
+    COMMAND ${MURKWELL_DLLTOOL} --input-def ${CMAKE_BINARY_DIR}/generated/comctl32_delayed.def
+        --output-delaylib ${comctl32_delayed_file} ${dlltool_arch_options}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/comctl32_delayed.def)
+add_custom_target(comctl32_delayed_library DEPENDS ${comctl32_delayed_file})
+add_dependencies(murkwell_platform comctl32_delayed_library)
+target_link_libraries(murkwell_platform PUBLIC ${comctl32_delayed_file} comctl32 version shlwapi
+    shell32 ole32 oleaut32 uuid msimg32 gdi32 oleacc)
 target_sources(murkwell_vault PRIVATE
     vault/folder_disk_win.cpp
     vault/hidden_folder_walk_win.cpp
@@ -139,10 +160,12 @@ include_directories(${CMAKE_BINARY_DIR}/resources)
 
 add_executable(Murkwell WIN32
     shell/startup/main_win.cpp
+    shell/startup/terminate_handler.cpp
     resources/murkwell.rc
 )
 add_dependencies(Murkwell program_icon)
-target_link_options(Murkwell PRIVATE -municode)
+# The link's map, beside the build: what each part of the program costs (tools/size reads it).
+target_link_options(Murkwell PRIVATE -municode -Wl,-Map=${CMAKE_BINARY_DIR}/Murkwell.map)
 target_link_libraries(Murkwell PRIVATE murkwell_shell)
 set_target_properties(Murkwell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MURKWELL_DIST_DIR})
 set_source_files_properties(resources/murkwell.rc PROPERTIES

@@ -187,25 +187,8 @@ void PaintFrame(HWND window, FrameState& state) {
     const FrameLayout layout = LayoutOf(window, state);
     const WindowDc frameDc(window, true);
     const HDC windowDc = frameDc.Get();
-    // Drawn off screen, then copied around the client area in one go: no flicker.
-    UniqueMemoryDc dc(::CreateCompatibleDC(windowDc));
-    UniqueBitmap bitmap(::CreateCompatibleBitmap(windowDc, size.cx, size.cy));
-    const SelectedObject selectedBitmap(dc.Get(), bitmap.Get());
-    const HDC paint = dc.Get();
 
-    const COLORREF frameColour = state.active ? colours.captionActive : colours.captionInactive;
-    const RECT whole{0, 0, size.cx, size.cy};
-    FillSolid(paint, whole, frameColour);
-
-    const int unit = std::max(1, ScaleToWindow(1, window));
-    if (state.hasCaption) {
-        PaintCaption(window, state, layout, paint, unit);
-    }
-    if (state.menu) {
-        PaintMenuBar(window, state, layout, paint, unit);
-    }
-
-    // Copy everything but the client area, which the window paints itself.
+    // Everything but the client area, which the window paints itself.
     RECT client{};
     ::GetClientRect(window, &client);
     ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -213,7 +196,28 @@ void PaintFrame(HWND window, FrameState& state) {
     ::GetWindowRect(window, &windowRect);
     ::OffsetRect(&client, -windowRect.left, -windowRect.top);
     ::ExcludeClipRect(windowDc, client.left, client.top, client.right, client.bottom);
-    ::BitBlt(windowDc, 0, 0, size.cx, size.cy, paint, 0, 0, SRCCOPY);
+
+    // The band above the client area, where the caption and the menu bar are, is drawn off
+    // screen and copied in one go: no flicker. The sides and the bottom are one colour, filled
+    // in place; a picture of the whole window would cost its size in memory at every paint.
+    const COLORREF frameColour = state.active ? colours.captionActive : colours.captionInactive;
+    const int bandHeight = std::clamp(static_cast<int>(client.top), 0, static_cast<int>(size.cy));
+    if (bandHeight > 0) {
+        UniqueMemoryDc dc(::CreateCompatibleDC(windowDc));
+        UniqueBitmap bitmap(::CreateCompatibleBitmap(windowDc, size.cx, bandHeight));
+        const SelectedObject selectedBitmap(dc.Get(), bitmap.Get());
+        const HDC paint = dc.Get();
+        FillSolid(paint, {0, 0, size.cx, bandHeight}, frameColour);
+        const int unit = std::max(1, ScaleToWindow(1, window));
+        if (state.hasCaption) {
+            PaintCaption(window, state, layout, paint, unit);
+        }
+        if (state.menu) {
+            PaintMenuBar(window, state, layout, paint, unit);
+        }
+        ::BitBlt(windowDc, 0, 0, size.cx, bandHeight, paint, 0, 0, SRCCOPY);
+    }
+    FillSolid(windowDc, {0, bandHeight, size.cx, size.cy}, frameColour);
 }
 
 }  // namespace skin_frame

@@ -2,8 +2,10 @@
 // The program as a whole: its settings, its windows and the order they come and go in.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/com_ptr_win.h"
 #include "platform/message_box_win.h"
 #include "platform/text_win.h"
 #include "present/about_window_win.h"
@@ -65,6 +67,9 @@ private:
     std::string m_appTitle = kDefaultAppTitle;  // changed by stealth mode
     bool m_startInStealth = false;
     bool m_mainWindowLoaded = false;
+    // Entered in the start-up pause, before the main window is built (the start-up window needs
+    // no COM); left after every window has gone.
+    std::optional<ComApartment> m_com;
     bool m_endWhenBrowserCloses = false;  // the main window has gone; the browser is the last
 
     // The look every window wears; the windows below are given it, and go before it.

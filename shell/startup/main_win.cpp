@@ -2,14 +2,12 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
 #include <vector>
 
 #include "commands/show_all_run.h"
-#include "platform/com_ptr_win.h"
 #include "platform/console_output_win.h"
 #include "platform/text_win.h"
 #include "platform/unique_resource_win.h"
@@ -75,14 +73,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (alreadyRunning) {
         return 0;
     }
-
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof(controls);
-    controls.dwICC =
-        ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
-    ::InitCommonControlsEx(&controls);
-    ComApartment com;
-    MarkStartup("controls-and-com-ready");
 
     Application application;
     return application.Run();

@@ -35,11 +35,14 @@ bool SplashWindow::Create(const ProductInfo& productInfo) {
     const int height = TwipsToPixels(kHeightTwips, dpi);
     const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    if (!CreateWindowOf(kClassName, Widen(productInfo.productName).c_str(), WS_POPUP | WS_BORDER,
+    // Its one-pixel border is painted with the rest (in the skin's frame colour when skinned):
+    // a skinned frame would load the common controls before the window could show.
+    if (!CreateWindowOf(kClassName, Widen(productInfo.productName).c_str(), WS_POPUP,
                         WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, left, top, width, height, nullptr,
                         nullptr)) {
         return false;
     }
+    MarkStartup("start-up-window-created");
     if (productInfo.skinEnabled) {
         // Ready before any window loads, the password prompt of a guarded start included, and
         // so are its message boxes.
@@ -49,15 +52,17 @@ bool SplashWindow::Create(const ProductInfo& productInfo) {
 }
 
 void SplashWindow::ResumeStart() {
-    if (m_productInfo->skinEnabled) {
-        m_look.SkinForm(Handle());
-    }
     m_pauseStart = Microseconds();
     MarkStartup("pause-started");
     ::SetTimer(Handle(), kPauseTimer, kPauseTickMs, nullptr);
 }
 
-void SplashWindow::Paint(HDC dc, const RECT& area) const {
+void SplashWindow::Paint(HDC dc, const RECT& whole) const {
+    const Skin* skin = m_look.SkinInUse();
+    const UniqueBrush border(::CreateSolidBrush(skin ? skin->Palette().captionInactive
+                                                     : ::GetSysColor(COLOR_WINDOWFRAME)));
+    ::FrameRect(dc, &whole, border.Get());
+    const RECT area{whole.left + 1, whole.top + 1, whole.right - 1, whole.bottom - 1};
     DrawArtworkGround(dc, area, false);
     const int dpi = WindowDpi(nullptr);
     const int unit = ::MulDiv(8, dpi, USER_DEFAULT_SCREEN_DPI);

@@ -17,6 +17,9 @@ void MainWindow::Layout() {
         return;
     }
     const int dpi = Dpi();
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    m_laidOutFor = {static_cast<int>(client.right), static_cast<int>(client.bottom), dpi};
     const MainLayout layout =
         m_controls.Place(Handle(), m_productInfo.bannerEnabled,
                          m_filterBar.IsOpen() ? FilterBar::kHeightTwips : 0, dpi);
@@ -33,6 +36,15 @@ void MainWindow::Layout() {
         m_list.SetColumnWidths(
             layout.folderColumnWidth < 0 ? -1 : TwipsToPixels(layout.folderColumnWidth, dpi),
             TwipsToPixels(layout.statusColumnWidth, dpi), true);
+    }
+}
+
+void MainWindow::LayoutIfResized() {
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    if (m_laidOutFor != std::array<int, 3>{static_cast<int>(client.right),
+                                           static_cast<int>(client.bottom), Dpi()}) {
+        Layout();
     }
 }
 
@@ -155,7 +167,7 @@ bool MainWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
             if (wParam == SIZE_MINIMIZED) {
                 OnMinimized();  // and no layout while minimised
             } else if (m_list.Handle()) {
-                Layout();
+                LayoutIfResized();
             }
             return true;
         case WM_SETTINGCHANGE:

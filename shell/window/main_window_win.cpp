@@ -209,8 +209,10 @@ void MainWindow::FinishLoad() {
     }
     // The hotkeys come first so that stealth mode can check that its way back is there.
     m_stealth.RegisterHotkeys(Handle());
+    MarkStartup("hotkeys-registered");
     if (!m_startInStealth || !m_stealth.Enter(Handle(), m_productInfo.productName)) {
         ::ShowWindow(Handle(), m_startMaximised ? SW_SHOWMAXIMIZED : SW_SHOW);
+        MarkStartup("main-window-showing");
         ::UpdateWindow(Handle());
         MarkStartup("main-window-shown");
         ::SetForegroundWindow(Handle());
