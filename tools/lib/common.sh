@@ -21,10 +21,12 @@ murkwell_configure() {
     fi
 }
 
-# Builds quietly; compiler diagnostics are shown, and a failed build shows its log's end.
+# murkwell_build_tree <build dir> [cmake --build arguments...]: builds quietly; compiler
+# diagnostics are shown, and a failed build shows its log's end.
 murkwell_build_tree() {
     local dir="$1" status=0
-    cmake --build "$dir" -j "$(murkwell_jobs)" >"$dir.build.log" 2>&1 || status=$?
+    shift
+    cmake --build "$dir" -j "$(murkwell_jobs)" "$@" >"$dir.build.log" 2>&1 || status=$?
     grep -E "(warning|error):" "$dir.build.log" >&2 || true
     if ((status != 0)); then
         tail -40 "$dir.build.log" >&2
@@ -54,6 +56,17 @@ murkwell_build_windows() {
     murkwell_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$(murkwell_toolchain "$bits")" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURKWELL_BENCH=OFF
     murkwell_build_tree "$tree"
+}
+
+# One build's program folder and downloads without its test programs: what tools/test builds of
+# a build this host cannot run (its tests could not start here).
+murkwell_build_windows_program() {
+    local bits="$1" tree
+    tree="$(murkwell_windows_tree "$bits")"
+    mkdir -p "$MURKWELL_BUILD"
+    murkwell_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$(murkwell_toolchain "$bits")" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURKWELL_BENCH=OFF
+    murkwell_build_tree "$tree" --target Murkwell help_file banner_page downloads
 }
 
 # Both Windows builds: each compiles on any host, whether or not it can run them.
