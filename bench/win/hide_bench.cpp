@@ -4,47 +4,13 @@
 
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/win/bare_folder_loop.h"
-#include "platform/message_box_win.h"
+#include "bench/win/hider_loop.h"
 #include "platform/text_win.h"
-#include "vault/folder_disk_win.h"
-#include "vault/folder_hider.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
-}
-
-HideRevealTimes ThroughHider(const std::vector<std::string>& paths) {
-    Win32FolderDisk disk;
-    MessageBoxPrompter prompter;
-    HideRevealTimes timing;
-    auto start = Clock::now();
-    for (const auto& path : paths) {
-        if (!HideFolder(path, disk, prompter)) {
-            std::fprintf(stderr, "HideFolder failed\n");
-        }
-    }
-    timing.hide = Seconds(Clock::now() - start);
-    start = Clock::now();
-    for (const auto& path : paths) {
-        if (!ShowFolder(path, disk, prompter)) {
-            std::fprintf(stderr, "ShowFolder failed\n");
-        }
-    }
-    timing.reveal = Seconds(Clock::now() - start);
-    return timing;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
@@ -66,7 +32,7 @@ int main(int argc, char** argv) {
     HideRevealTimes bestHider{1e9, 1e9};
     for (int round = 0; round < 3; ++round) {
         const HideRevealTimes bare = BareHideRevealLoop(widePaths);
-        const HideRevealTimes hider = ThroughHider(paths);
+        const HideRevealTimes hider = HiderLoop(paths);
         bestBare = {std::min(bestBare.hide, bare.hide), std::min(bestBare.reveal, bare.reveal)};
         bestHider = {std::min(bestHider.hide, hider.hide),
                      std::min(bestHider.reveal, hider.reveal)};

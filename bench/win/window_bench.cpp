@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "bench/win/bare_folder_loop.h"
-#include "platform/message_box_win.h"
+#include "bench/win/hider_loop.h"
 #include "platform/text_win.h"
 #include "shell/window/main_window_ids.h"
 #include "tests/e2e/program_run.h"
 #include "tests/e2e/remote_controls.h"
-#include "vault/folder_disk_win.h"
-#include "vault/folder_hider.h"
 #include "vault/list_file.h"
 
 namespace {
@@ -149,24 +147,6 @@ double TimeCommand(HWND window, HWND statusBar, int command, const std::wstring&
     return Seconds(Clock::now() - start);
 }
 
-// The program's own folder work, with no window around it.
-HideRevealTimes ThroughHider(const std::vector<std::string>& paths) {
-    Win32FolderDisk disk;
-    MessageBoxPrompter prompter;
-    HideRevealTimes times;
-    auto start = Clock::now();
-    for (const auto& path : paths) {
-        (void)HideFolder(path, disk, prompter);
-    }
-    times.hide = Seconds(Clock::now() - start);
-    start = Clock::now();
-    for (const auto& path : paths) {
-        (void)ShowFolder(path, disk, prompter);
-    }
-    times.reveal = Seconds(Clock::now() - start);
-    return times;
-}
-
 HideRevealTimes ThroughWindow(HWND window, HWND statusBar) {
     HideRevealTimes times;
     times.hide = TimeCommand(window, statusBar, IDM_ACTION_ITEM + 4,  // Hide All Folders
@@ -207,7 +187,7 @@ void BenchHideAll() {
     for (int round = 0; round < 5; ++round) {
         best(bestBare, BareHideRevealLoop(folders));
         best(bestChecked, CheckedHideRevealLoop(folders));
-        best(bestOwnLoop, ThroughHider(paths));
+        best(bestOwnLoop, HiderLoop(paths));
         best(bestWindow, ThroughWindow(window, statusBar));
     }
     ::PostMessageW(window, WM_CLOSE, 0, 0);

@@ -49,24 +49,24 @@ murkwell_toolchain() {
     fi
 }
 
-murkwell_build_windows() {
-    local bits="$1" tree
-    tree="$(murkwell_windows_tree "$bits")"
+murkwell_configure_windows() {
     mkdir -p "$MURKWELL_BUILD"
-    murkwell_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$(murkwell_toolchain "$bits")" \
+    murkwell_configure "$(murkwell_windows_tree "$1")" \
+        -DCMAKE_TOOLCHAIN_FILE="$(murkwell_toolchain "$1")" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURKWELL_BENCH=OFF
-    murkwell_build_tree "$tree"
+}
+
+murkwell_build_windows() {
+    murkwell_configure_windows "$1"
+    murkwell_build_tree "$(murkwell_windows_tree "$1")"
 }
 
 # One build's program folder and downloads without its test programs: what tools/test builds of
 # a build this host cannot run (its tests could not start here).
 murkwell_build_windows_program() {
-    local bits="$1" tree
-    tree="$(murkwell_windows_tree "$bits")"
-    mkdir -p "$MURKWELL_BUILD"
-    murkwell_configure "$tree" -DCMAKE_TOOLCHAIN_FILE="$(murkwell_toolchain "$bits")" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURKWELL_BENCH=OFF
-    murkwell_build_tree "$tree" --target Murkwell help_file banner_page downloads
+    murkwell_configure_windows "$1"
+    murkwell_build_tree "$(murkwell_windows_tree "$1")" --target Murkwell help_file banner_page \
+        downloads
 }
 
 # Both Windows builds: each compiles on any host, whether or not it can run them.
