@@ -303,7 +303,7 @@ void PrintSteps(const char* subject, const StepTimes& steps) {
     double before = 0;
     for (const auto& [name, times] : steps) {
         const double at = Median(times);
-        std::printf("  %-24s %6.1f  %+6.1f\n", name.c_str(), at, at - before);
+        std::printf("  %-30s %6.1f  %+6.1f\n", name.c_str(), at, at - before);
         before = at;
     }
 }

@@ -141,9 +141,9 @@ private:
     void CreateTooltip(HWND parent);
     // The row under the mouse pointer, or -1.
     int RowUnderPointer() const;
-    // The folder column's text as painted: a path too long for the column loses its middle.
     // The width a row's path has to show in: its label's, less the list's margins.
     std::optional<int> LabelTextWidth(int shown) const;
+    // The folder column's text as painted: a path too long for the column loses its middle.
     std::wstring ShortenedPath(int row, const std::wstring& path) const;
     // Where nothing in view is highlighted and focused: the row shown at `place` (or the last).
     void KeepAPlace(std::size_t place);

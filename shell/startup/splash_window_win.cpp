@@ -5,9 +5,6 @@
 #include "platform/twips.h"
 #include "platform/unique_resource_win.h"
 #include "present/artwork_win.h"
-#include "present/high_contrast_win.h"
-#include "present/skin_engine_win.h"
-#include "present/skin_form_win.h"
 #include "shell/startup/startup_trace_win.h"
 
 namespace {

@@ -17,9 +17,6 @@ void MainWindow::Layout() {
         return;
     }
     const int dpi = Dpi();
-    RECT client{};
-    ::GetClientRect(Handle(), &client);
-    m_laidOutFor = {static_cast<int>(client.right), static_cast<int>(client.bottom), dpi};
     const MainLayout layout =
         m_controls.Place(Handle(), m_productInfo.bannerEnabled,
                          m_filterBar.IsOpen() ? FilterBar::kHeightTwips : 0, dpi);
@@ -36,15 +33,6 @@ void MainWindow::Layout() {
         m_list.SetColumnWidths(
             layout.folderColumnWidth < 0 ? -1 : TwipsToPixels(layout.folderColumnWidth, dpi),
             TwipsToPixels(layout.statusColumnWidth, dpi), true);
-    }
-}
-
-void MainWindow::LayoutIfResized() {
-    RECT client{};
-    ::GetClientRect(Handle(), &client);
-    if (m_laidOutFor != std::array<int, 3>{static_cast<int>(client.right),
-                                           static_cast<int>(client.bottom), Dpi()}) {
-        Layout();
     }
 }
 
@@ -167,7 +155,7 @@ bool MainWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
             if (wParam == SIZE_MINIMIZED) {
                 OnMinimized();  // and no layout while minimised
             } else if (m_list.Handle()) {
-                LayoutIfResized();
+                Layout();
             }
             return true;
         case WM_SETTINGCHANGE:

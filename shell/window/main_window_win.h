@@ -5,7 +5,6 @@
 // (main_window_commands_win.cpp), the list and its filter (main_window_list_win.cpp), the
 // notices and Privacy Check (main_window_notices_win.cpp); here the start and the end.
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -94,9 +93,6 @@ private:
     bool CreateControls();
     bool Load();
     void Layout();
-    // Lays the controls out again only if the client area's size or the DPI changed since the
-    // last layout: the window's first showing sends a size it was already laid out for.
-    void LayoutIfResized();
     void UpdateFonts();
     // The least outer height that shows kLeastRows rows of the list.
     static constexpr int kLeastRows = 5;
@@ -205,6 +201,4 @@ private:
     // The column widths the user dragged (twips), kept over resizes and restarts.
     std::optional<ColumnWidths> m_userColumns;
     std::unique_ptr<DroppedFolders> m_dropped;  // while the window is there
-    // What the last layout was made for: the client area's width and height, and the DPI.
-    std::array<int, 3> m_laidOutFor{};
 };
