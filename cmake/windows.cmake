@@ -244,7 +244,9 @@ if(MURKWELL_TESTS)
     target_link_libraries(list_saver_child PRIVATE murkwell_win)
 
     # A Windows test program run under Wine, its tests discovered when ctest runs (the run's
-    # prefix exists only then). LABEL "serial" makes its tests take turns with the others.
+    # prefix exists only then). LABEL "serial" makes its tests take turns with the others; each
+    # of them also asks for a desktop (a display and a prefix of its own, see tools/lib/wine-exec)
+    # so that tools/test can run two at a time on two desktops.
     function(murkwell_wine_tests target label)
         cmake_parse_arguments(PARSE_ARGV 2 TEST "" "ENVIRONMENT;FIXTURES" "SOURCES")
         add_executable(${target} ${TEST_SOURCES})
@@ -253,6 +255,9 @@ if(MURKWELL_TESTS)
             MURKWELL_SAVER_CHILD="$<TARGET_FILE_NAME:list_saver_child>")
         add_dependencies(${target} list_saver_child)
         set(properties LABELS ${label})
+        if(label STREQUAL "serial")
+            list(APPEND properties RESOURCE_GROUPS desktop:1)
+        endif()
         if(TEST_ENVIRONMENT)
             list(APPEND properties ENVIRONMENT ${TEST_ENVIRONMENT})
         endif()
