@@ -39,6 +39,7 @@ if(MURKWELL_TESTS)
         tests/unit/protect/password_store_test.cpp
         tests/unit/protect/setting_rules_test.cpp
         tests/unit/protect/stealth_warning_test.cpp
+        tests/unit/protect/walk_away_test.cpp
         tests/unit/shell/startup/command_line_test.cpp
         tests/unit/shell/list/folder_row_model_test.cpp
         tests/unit/shell/list/row_filter_test.cpp

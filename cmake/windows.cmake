@@ -128,6 +128,8 @@ target_sources(murkwell_shell PRIVATE
     shell/window/main_window_frame_win.cpp
     shell/window/main_window_list_win.cpp
     shell/window/main_window_notices_win.cpp
+    shell/window/main_window_walk_away_win.cpp
+    shell/window/walk_away_watch_win.cpp
     shell/window/status_bar_line_win.cpp
     shell/window/path_rules_win.cpp
     shell/window/place_questions_win.cpp
@@ -363,6 +365,7 @@ if(MURKWELL_TESTS)
         tests/e2e/hotkeys_e2e_test.cpp
         tests/e2e/presentation_e2e_test.cpp
         tests/e2e/list_safety_e2e_test.cpp
+        tests/e2e/walk_away_e2e_test.cpp
         tests/e2e/find_hidden_e2e_test.cpp
         tests/e2e/screen_ink.cpp
         tests/e2e/dpi_e2e_test.cpp

@@ -53,6 +53,8 @@ public:
     bool Running() const { return m_active; }
     // While an outcome is being applied: nothing may be shown then.
     bool Applying() const { return m_applying; }
+    // While the list's thread is in Pump (applying, or showing a step's messages).
+    bool Pumping() const { return m_pumping; }
     // The steps end after the one under way.
     void RequestStop();
     // The list's thread's turn: the outcomes that have come are applied in order, the messages

@@ -28,6 +28,20 @@ CommandQueue::Taken CommandQueue::Submit(ListInput input, std::function<void()> 
     return Taken::Waits;
 }
 
+bool CommandQueue::RunNow(ListInput input, std::function<void()> job) {
+    if (m_running || m_closed) {
+        return false;
+    }
+    InlineBatchRunner here;
+    struct RunsHere {
+        CommandQueue& queue;
+        ~RunsHere() { queue.m_here = nullptr; }
+    } runsHere{*this};
+    m_here = &here;
+    Start({input, std::move(job)});
+    return true;
+}
+
 void CommandQueue::TakeNext() {
     if (m_running || m_waiting.empty() || m_closed) {
         return;
@@ -70,7 +84,8 @@ void CommandQueue::Run(std::size_t count,
                        Applied applied,
                        Finished finished,
                        Prompter& messages) {
-    RunOn(m_batches, count, std::move(step), std::move(applied), std::move(finished), messages);
+    RunOn(m_here ? *m_here : m_batches, count, std::move(step), std::move(applied),
+          std::move(finished), messages);
 }
 
 void CommandQueue::RunOn(BatchRunner& runner,

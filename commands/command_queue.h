@@ -30,9 +30,17 @@ public:
     CommandQueue(BatchRunner& batches, Hooks hooks);
 
     Taken Submit(ListInput input, std::function<void()> job);
+    // Runs the command before it returns, its folder work right here: for the moments the
+    // system gives no time (it goes to sleep, the session ends). Only while no command runs;
+    // what waits stays waiting and runs after. False when it could not run (a command runs, or
+    // the queue is closed).
+    bool RunNow(ListInput input, std::function<void()> job);
     // Starts the first waiting command, unless one runs.
     void TakeNext();
     bool Running() const { return m_running; }
+    // The running command's own code is under way (it asks something, or applies its outcomes):
+    // nothing else may run until it returns.
+    bool InCommandsCode() const { return m_running && (m_inJob || !m_working); }
     // A command runs or waits.
     bool Busy() const { return m_running || !m_waiting.empty(); }
     std::size_t Waiting() const { return m_waiting.size(); }
@@ -65,6 +73,7 @@ private:
     void Finish();
 
     BatchRunner& m_batches;
+    BatchRunner* m_here = nullptr;  // while RunNow runs its command
     Hooks m_hooks;
     std::deque<Job> m_waiting;
     bool m_running = false;

@@ -93,7 +93,7 @@ bool FinishHalfHidden(const std::string& path, FolderDisk& disk) {
 }  // namespace
 
 bool FolderCommands::Save(Attendance attendance) {
-    if (attendance == Attendance::Unattended) {
+    if (attendance != Attendance::Attended) {
         NoOnePrompter noOne;
         m_unsaved = !SaveList(m_env.rows, m_env.storage, m_env.codePage, noOne);
         if (m_unsaved) {
@@ -421,10 +421,17 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
                                                              Prompter& prompter) {
         Item& item = state->items[index];
         if (item.work == Work::FinishHide) {
-            if (!FinishHalfHidden(item.path, disk)) {
-                item.seen = LookAtFolder(item.path, disk);  // not hidden: its word follows the disk
+            if (FinishHalfHidden(item.path, disk)) {
+                return false;  // nothing moved
             }
-            return false;  // nothing moved
+            const FolderPresence seen = LookAtFolder(item.path, disk);
+            if (!seen.listed || seen.hidden) {
+                item.seen = seen;  // not hidden: its word follows the disk
+                return false;
+            }
+            // Listed "Hidden", yet there under its own name (shown by hand, or a list older
+            // than the disk): the hide asked for hides it.
+            item.work = Work::Move;
         }
         if (operation(item.path, disk, prompter)) {
             return true;
@@ -500,11 +507,11 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
             return;
         }
         Save(attendance);
-        if (attendance == Attendance::Unattended) {
+        if (attendance != Attendance::Attended) {
             if (!state->failed.empty()) {
                 Tell(attendance, FailedFoldersText(state->failed, toWord), "Error");
             }
-            if (hide) {
+            if (hide && attendance == Attendance::Unattended) {
                 TellWhereStillSeen(state->done);
             }
             return;

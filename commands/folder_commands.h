@@ -38,8 +38,9 @@ public:
 };
 
 // Whether someone is there to answer: a hotkey or the password prompt may come from someone who
-// has just walked away.
-enum class Attendance { Attended, Unattended };
+// has just walked away. Leaving: no one is there and the system gives no time (it goes to sleep,
+// the session ends), so nothing is looked at after the folder work either.
+enum class Attendance { Attended, Unattended, Leaving };
 
 using SteadyClock = std::chrono::steady_clock::time_point (*)();
 

@@ -50,6 +50,26 @@ thread_local UniqueHook tActivationHook;
 thread_local bool tCentre = false;
 thread_local const std::vector<std::wstring>* tButtonNames = nullptr;
 
+// The boxes this thread shows, innermost last; each box's window once it has become active.
+struct OpenBox {
+    HWND box = nullptr;
+    int unanswered;  // the button no one there would press
+};
+thread_local std::vector<OpenBox> tOpenBoxes;
+
+int UnansweredButton(UINT style) {
+    switch (style & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_ABORTRETRYIGNORE:
+            return IDABORT;
+        case MB_YESNO:
+            return IDNO;
+    }
+    return IDOK;
+}
+
 // Buttons renamed longer than the system made them are widened to their text, the row kept
 // centred, and the box widened where the row would not fit in it.
 void FitButtons(HWND box, const int* ids, std::size_t count) {
@@ -145,6 +165,9 @@ LRESULT OnMessageBoxActivated(int code, WPARAM wParam, LPARAM lParam) {
         ::GetClassNameW(box, className, static_cast<int>(std::size(className)));
         if (::lstrcmpW(className, L"#32770") == 0) {
             tActivationHook.Reset();
+            if (!tOpenBoxes.empty() && !tOpenBoxes.back().box) {
+                tOpenBoxes.back().box = box;
+            }
             if (tButtonNames) {
                 const int ids[] = {IDYES, IDNO, IDCANCEL};
                 for (std::size_t i = 0; i < std::size(ids) && i < tButtonNames->size(); ++i) {
@@ -212,12 +235,26 @@ int MessageBoxPrompter::Show(const std::string& text, const std::string& title, 
     // Without an owner the box must still hold every window of the program, not float free.
     const UINT modality = m_owner ? MB_APPLMODAL : MB_TASKMODAL;
     tCentre = m_owner != nullptr;
-    if ((tCentre || tButtonNames) && !tActivationHook) {
+    if (!tActivationHook) {
         tActivationHook.Reset(
             ::SetWindowsHookExW(WH_CBT, WhenActivated, nullptr, ::GetCurrentThreadId()));
     }
+    tOpenBoxes.push_back({nullptr, UnansweredButton(style)});
     const int result =
         ::MessageBoxW(m_owner, Widen(text).c_str(), Widen(title).c_str(), style | modality);
+    tOpenBoxes.pop_back();
     tActivationHook.Reset();  // when the box never became active
     return result;
+}
+
+int MessageBoxPrompter::AnswerOpenBoxesForNoOne() {
+    int closed = 0;
+    for (auto open = tOpenBoxes.rbegin(); open != tOpenBoxes.rend(); ++open) {
+        if (open->box && ::IsWindow(open->box)) {
+            ::PostMessageW(open->box, WM_COMMAND, MAKEWPARAM(open->unanswered, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(open->box, open->unanswered)));
+            ++closed;
+        }
+    }
+    return closed;
 }

@@ -27,6 +27,12 @@ public:
                  PromptIcon icon,
                  const std::vector<std::string>& names);
 
+    // Closes every box this thread shows, innermost first, each with the answer a box gets
+    // when no one is there to answer it (UnansweredAnswer): the person has walked away, and
+    // what waits behind a question must not wait for ever. Each closes once control is back in
+    // its own loop. The number of boxes closed.
+    static int AnswerOpenBoxesForNoOne();
+
 private:
     int Show(const std::string& text, const std::string& title, UINT style);
 

@@ -1,5 +1,7 @@
 #include "protect/options_dialog_win.h"
 
+#include <commctrl.h>
+
 #include <exception>
 
 #include "present/drawn_access_keys_win.h"
@@ -12,6 +14,7 @@
 #include "protect/add_remove_win.h"
 #include "protect/setting_rules.h"
 #include "protect/settings_keys.h"
+#include "protect/walk_away.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -26,6 +29,14 @@ constexpr OptionBox kLaterBoxes[] = {
     {IDC_CHK_PASSWORD, settings::kPassword},        {IDC_CHK_PASS_HOTKEY, settings::kPassHotkey},
     {IDC_CHK_PASS_STEALTH, settings::kPassStealth}, {IDC_CHK_HOTKEY_HIDE, settings::kHotkeyHide},
     {IDC_CHK_HOTKEY_SHOW, settings::kHotkeyShow},
+};
+
+// When I leave the computer, after the minutes box (read and saved on its own).
+constexpr OptionBox kLeavingBoxes[] = {
+    {IDC_CHK_HIDE_ON_LOCK, settings::kHideOnLock},
+    {IDC_CHK_HIDE_ON_SLEEP, settings::kHideOnSleep},
+    {IDC_CHK_HIDE_WHEN_IDLE, settings::kHideWhenIdle},
+    {IDC_CHK_HIDE_ON_EXIT, settings::kHideOnExit},
 };
 
 }  // namespace
@@ -64,6 +75,15 @@ void OptionsDialog::LoadOptions() {
     for (const auto& box : kLaterBoxes) {
         SetChecked(box.id, ReadsAsOne(m_settings.Read(box.key, settings::kOff)));
     }
+    for (const auto& box : kLeavingBoxes) {
+        SetChecked(box.id, ReadsAsOne(m_settings.Read(box.key, settings::kOff)));
+    }
+    ::SendDlgItemMessageW(Handle(), IDC_TXT_IDLE_MINUTES, EM_LIMITTEXT, 3, 0);
+    ::SendDlgItemMessageW(Handle(), IDC_SPN_IDLE_MINUTES, UDM_SETRANGE32, kLeastIdleMinutes,
+                          kMostIdleMinutes);
+    ::SetDlgItemTextW(Handle(), IDC_TXT_IDLE_MINUTES,
+                      std::to_wstring(ReadWalkAwaySwitches(m_settings).idleMinutes).c_str());
+    FollowIdleBox();
     for (const int id : {IDC_TXT_PASS1, IDC_TXT_PASS2}) {
         ::SendDlgItemMessageW(Handle(), id, EM_SETPASSWORDCHAR, L'*', 0);
         ::SetDlgItemTextW(Handle(), id, m_passwords.IsSet() ? kPasswordPlaceholder : L"");
@@ -71,6 +91,13 @@ void OptionsDialog::LoadOptions() {
     m_stealthWarning.Release();
     m_passwordEdited = false;
     m_loading = false;
+}
+
+void OptionsDialog::FollowIdleBox() {
+    const bool idle = IsChecked(IDC_CHK_HIDE_WHEN_IDLE);
+    for (const int id : {IDC_TXT_IDLE_MINUTES, IDC_SPN_IDLE_MINUTES}) {
+        ::EnableWindow(::GetDlgItem(Handle(), id), idle);
+    }
 }
 
 void OptionsDialog::OnStealthBoxChanged(int id) {
@@ -87,6 +114,15 @@ void OptionsDialog::OnOk() {
         MessageBoxPrompter(Handle()).Ask(
             "Your passwords do not match.  Please reenter your password.", m_appTitle,
             PromptButtons::Ok, PromptIcon::None);
+        return;
+    }
+    const std::optional<int> idleMinutes =
+        ParseIdleMinutes(Narrow(TextOfWindow(::GetDlgItem(Handle(), IDC_TXT_IDLE_MINUTES))));
+    if (!idleMinutes && IsChecked(IDC_CHK_HIDE_WHEN_IDLE)) {
+        MessageBoxPrompter(Handle()).Ask(IdleMinutesRefusedText(), m_appTitle, PromptButtons::Ok,
+                                         PromptIcon::None);
+        ::SetFocus(::GetDlgItem(Handle(), IDC_TXT_IDLE_MINUTES));
+        ::SendDlgItemMessageW(Handle(), IDC_TXT_IDLE_MINUTES, EM_SETSEL, 0, -1);
         return;
     }
     // Untouched boxes keep the password; both cleared remove it. A legacy password is
@@ -113,6 +149,12 @@ void OptionsDialog::OnOk() {
     for (const auto& box : kLaterBoxes) {
         m_settings.Write(box.key, state(box.id));
     }
+    for (const auto& box : kLeavingBoxes) {
+        m_settings.Write(box.key, state(box.id));
+    }
+    if (idleMinutes) {  // with the box unticked, minutes that do not read stay as they were
+        m_settings.Write(settings::kIdleMinutes, std::to_string(*idleMinutes));
+    }
     m_passwords.Apply(passwordChange);
     Destroy();
 }
@@ -123,6 +165,10 @@ INT_PTR OptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
             if (m_productInfo.skinEnabled) {
                 m_look.SkinForm(Handle());
             }
+            ::SetDlgItemTextW(Handle(), IDC_CHK_HIDE_ON_EXIT,
+                              Widen("Hide all folders when " + m_productInfo.productName +
+                                    " closes or the session ends")
+                                  .c_str());
             GiveAccessKeys(Handle(), u"");
             CenterOnOwner(Handle());
             LoadOptions();
@@ -132,6 +178,10 @@ INT_PTR OptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
             const int code = HIWORD(wParam);
             if ((id == IDC_TXT_PASS1 || id == IDC_TXT_PASS2) && code == EN_CHANGE && !m_loading) {
                 m_passwordEdited = true;
+                return TRUE;
+            }
+            if (id == IDC_CHK_HIDE_WHEN_IDLE && code == BN_CLICKED) {
+                FollowIdleBox();
                 return TRUE;
             }
             if ((id == IDC_CHK_STEALTH || id == IDC_CHK_STEALTH_MIN) && code == BN_CLICKED) {

@@ -39,6 +39,8 @@ private:
     // Sets a check box as the program; a stealth box's change is seen as its click is.
     void SetChecked(int id, bool checked);
     void OnStealthBoxChanged(int id);
+    // The minutes box is for the idle option only.
+    void FollowIdleBox();
     void OnOk();
 
     SettingsStore& m_settings;

@@ -24,6 +24,13 @@ inline constexpr std::string_view kIgnorePermissionDenied = "IgnorePermissionDen
 // The folders Hide no longer asks about for the place they are in (Always Hide).
 inline constexpr std::string_view kHideWithoutAsking = "HideWithoutAsking";
 
+// When I leave the computer: Hide All on each of these, all off until the user turns them on.
+inline constexpr std::string_view kHideOnLock = "chkHideOnLock";
+inline constexpr std::string_view kHideOnSleep = "chkHideOnSleep";
+inline constexpr std::string_view kHideWhenIdle = "chkHideWhenIdle";
+inline constexpr std::string_view kIdleMinutes = "txtIdleMinutes";  // 1 to 240
+inline constexpr std::string_view kHideOnExit = "chkHideOnExit";
+
 inline constexpr std::string_view kOff = "0";
 inline constexpr std::string_view kOn = "1";
 

@@ -9,10 +9,13 @@
 
 #include <commctrl.h>
 #include <psapi.h>
+#include <wtsapi32.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +213,137 @@ void BenchHideAll() {
         bestOwnLoop.hide / bestChecked.hide, bestOwnLoop.reveal / bestChecked.reveal);
     std::printf("ratio, window over the bare loop: hide all %.2f, show all %.2f\n",
                 bestWindow.hide / bestBare.hide, bestWindow.reveal / bestBare.reveal);
+}
+
+// The settings key the program reads its options from.
+void SetOption(const wchar_t* name, const wchar_t* value) {
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Kestrelby\\Murkwell\\Settings", name, REG_SZ,
+                      value, static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+}
+
+bool ListSavedAs(const TestFolder& programFolder, std::size_t count, const char* status) {
+    const StoredList saved = ParseListBytes(programFolder.ReadFile(L"data.dat"));
+    return saved.entries.size() == count &&
+           std::all_of(saved.entries.begin(), saved.entries.end(),
+                       [&](const StoredEntry& entry) { return entry.status == status; });
+}
+
+double CpuSeconds(HANDLE process) {
+    FILETIME created{}, ended{}, kernel{}, user{};
+    ::GetProcessTimes(process, &created, &ended, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) {
+        return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    return static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+}
+
+// Walking away: from the lock message (posted, as the system posts it) to every one of 1,000
+// folders hidden and the list saved, and from the sleep message (sent: the system waits for the
+// answer) to its answer, against Hide All from the menu and the bare loop; then what the idle
+// option's timer costs an idle window.
+void BenchWalkAway(int idleSeconds) {
+    TestFolder programFolder;
+    TestFolder scratch;
+    std::vector<std::string> paths;
+    std::vector<std::wstring> folders;
+    for (int i = 0; i < 1000; ++i) {
+        const std::wstring name = L"Folder " + std::to_wstring(i);
+        scratch.MakeFolder(name);
+        folders.push_back(scratch.PathOf(name));
+        paths.push_back(Narrow(folders.back()));
+    }
+    WriteList(programFolder, paths);
+    SetOption(L"chkHideOnLock", L"1");
+    SetOption(L"chkHideOnSleep", L"1");
+    {
+        ProgramRun program(programFolder);
+        const HWND window = program.WaitForWindow(kMainWindowClass);
+        if (!window) {
+            std::printf("the program did not show its window\n");
+            return;
+        }
+        const HWND statusBar = ::GetDlgItem(window, IDC_STATUS_BAR);
+        const std::wstring hidden = L"Made 1000 folders Hidden";
+        const auto timeUntilSaved = [&](const std::function<void()>& ask) {
+            const auto start = Clock::now();
+            ask();
+            const auto deadline = start + std::chrono::seconds(60);
+            while (StatusTextNow(statusBar) != hidden && Clock::now() < deadline) {
+                ::Sleep(5);
+            }
+            // The list is saved just after the words: read only then, so as not to hold the
+            // file while the program writes it.
+            while (!ListSavedAs(programFolder, paths.size(), "Hidden") && Clock::now() < deadline) {
+                ::Sleep(2);
+            }
+            return Seconds(Clock::now() - start);
+        };
+        double bare = 1e9, menu = 1e9, lock = 1e9, sleep = 1e9;
+        for (int round = 0; round < 5; ++round) {
+            bare = std::min(bare, BareHideRevealLoop(folders).hide);
+            menu = std::min(menu, timeUntilSaved([&] {
+                                ::PostMessageW(window, WM_COMMAND, IDM_ACTION_ITEM + 4,
+                                               0);  // Hide All Folders
+                            }));
+            TimeCommand(window, statusBar, IDM_ACTION_ITEM + 1, L"Made 1000 folders Visible");
+            lock = std::min(lock, timeUntilSaved([&] {
+                                ::PostMessageW(window, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1);
+                            }));
+            ::PostMessageW(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
+            TimeCommand(window, statusBar, IDM_ACTION_ITEM + 1, L"Made 1000 folders Visible");
+            const auto start = Clock::now();
+            DWORD_PTR answer = 0;
+            ::SendMessageTimeoutW(window, WM_POWERBROADCAST, PBT_APMSUSPEND, 0, SMTO_ABORTIFHUNG,
+                                  60000, &answer);
+            const double answered = Seconds(Clock::now() - start);
+            if (ListSavedAs(programFolder, paths.size(), "Hidden")) {
+                sleep = std::min(sleep, answered);
+            }
+            ::PostMessageW(window, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
+            TimeCommand(window, statusBar, IDM_ACTION_ITEM + 1, L"Made 1000 folders Visible");
+        }
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+        program.WaitForExit();
+        std::printf("1,000 folders hidden and the list saved, best of 5:\n");
+        std::printf("  bare loop                     %.3f s\n", bare);
+        std::printf("  Hide All from the menu        %.3f s\n", menu);
+        std::printf(
+            "  the lock message              %.3f s  (%+.0f ms against the menu; "
+            "target within 50 ms)\n",
+            lock, (lock - menu) * 1000);
+        std::printf("  the sleep message's answer    %.3f s  (%+.0f ms against the menu)\n", sleep,
+                    (sleep - menu) * 1000);
+    }
+
+    // The idle option's timer over an idle window: the program's processor time with the
+    // option on (one minute) and off, over the same stretch of an untouched display.
+    SetOption(L"chkHideOnLock", L"0");
+    SetOption(L"chkHideOnSleep", L"0");
+    SetOption(L"txtIdleMinutes", L"1");
+    double cpu[2] = {};
+    for (const int on : {0, 1}) {
+        SetOption(L"chkHideWhenIdle", on ? L"1" : L"0");
+        ProgramRun program(programFolder);
+        const HWND window = program.WaitForWindow(kMainWindowClass);
+        if (!window) {
+            std::printf("the program did not show its window\n");
+            return;
+        }
+        ::Sleep(3000);  // past the start's own work
+        const HANDLE process =
+            ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, program.ProcessId());
+        const double before = CpuSeconds(process);
+        ::Sleep(static_cast<DWORD>(idleSeconds) * 1000);
+        cpu[on] = CpuSeconds(process) - before;
+        ::CloseHandle(process);
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+        program.WaitForExit();
+    }
+    SetOption(L"chkHideWhenIdle", L"0");
+    std::printf(
+        "an idle window over %d s (the folders hidden at the first minute): processor time "
+        "%.3f s with the idle option on, %.3f s with it off; per hour %+.2f s\n",
+        idleSeconds, cpu[1], cpu[0], (cpu[1] - cpu[0]) * 3600.0 / idleSeconds);
 }
 
 struct StartFigures {
@@ -417,9 +551,14 @@ void BenchStartup() {
 
 }  // namespace
 
-// Usage: window_bench [startup|list|hideall]   (all three when none is named)
+// Usage: window_bench [startup|list|hideall|walkaway [idle seconds]]   (the first three when
+// none is named)
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
+    if (only == "walkaway") {
+        BenchWalkAway(argc > 2 ? std::max(10, std::atoi(argv[2])) : 120);
+        return 0;
+    }
     if (only.empty() || only == "startup") {
         BenchStartup();
     }

@@ -47,5 +47,6 @@ inline constexpr unsigned kMsgScanEnded = 0x8000 + 7;
 inline constexpr unsigned kMsgRevealNews = 0x8000 + 8;
 inline constexpr unsigned kBatchWorkerTimer = 1;  // the main window's timer: a long command's news
 inline constexpr unsigned kNoticeTimer = 2;       // takes the notice over the status bar away
+inline constexpr unsigned kWalkAwayTimer = 3;     // looks at how long the keyboard and mouse rest
 
 inline constexpr wchar_t kMainWindowClass[] = L"MurkwellMainWindow";

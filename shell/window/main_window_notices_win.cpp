@@ -25,8 +25,8 @@ void MainWindow::Tell(const std::string& title, const std::string& text) {
 }
 
 void MainWindow::ShowHeldNotices() {
-    if (m_heldNotices.empty() || !::IsWindowVisible(Handle()) || ::IsIconic(Handle())) {
-        return;  // kept until the window shows
+    if (m_heldNotices.empty() || !::IsWindowVisible(Handle()) || ::IsIconic(Handle()) || m_away) {
+        return;  // kept until the window shows and the person is back
     }
     // One balloon for all: what came while no one looked is read together.
     std::string text;

@@ -210,6 +210,7 @@ void MainWindow::FinishLoad() {
     // The hotkeys come first so that stealth mode can check that its way back is there.
     m_stealth.RegisterHotkeys(Handle());
     MarkStartup("hotkeys-registered");
+    m_walkAway.Start(Handle(), m_settings, kWalkAwayTimer);
     if (!m_startInStealth || !m_stealth.Enter(Handle(), m_productInfo.productName)) {
         ::ShowWindow(Handle(), m_startMaximised ? SW_SHOWMAXIMIZED : SW_SHOW);
         MarkStartup("main-window-showing");
@@ -253,6 +254,7 @@ void MainWindow::Unload() {
         // hold, and whoever started it tells the user and ends the program.
         return;
     }
+    m_walkAway.Stop();
     // Going away mid-command: what was done is kept and saved, and nothing new starts.
     EndCommandsQuietly();
     m_notice.Hide();
@@ -269,6 +271,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (HandleFrameMessage(message, wParam, lParam, result) ||
         HandleCommandMessage(message, wParam, lParam, result) ||
         HandleListMessage(message, wParam, lParam, result) ||
+        HandleWalkAwayMessage(message, wParam, result) ||
         HandleLifetimeMessage(message, wParam, result)) {
         return result;
     }
@@ -290,12 +293,14 @@ bool MainWindow::HandleLifetimeMessage(UINT message, WPARAM wParam, LRESULT& res
                 Submit(ListInput::Close, [this] { ::PostMessageW(Handle(), WM_CLOSE, 0, 0); });
                 return true;
             }
+            OnLeaving(LeaveEvent::Closing);
             return false;
         case WM_QUERYENDSESSION:
             result = TRUE;  // nothing to ask: what was done is saved as the session ends
             return true;
         case WM_ENDSESSION:
             if (wParam) {
+                OnLeaving(LeaveEvent::SessionEnds);
                 EndCommandsQuietly();
                 SaveWindowGeometry(Handle(), m_settings);
             }

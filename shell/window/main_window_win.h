@@ -3,7 +3,8 @@
 // menus, routed to the folder commands. Its parts each answer their own messages, in a file of
 // their own: the frame (main_window_frame_win.cpp), the commands and the queue
 // (main_window_commands_win.cpp), the list and its filter (main_window_list_win.cpp), the
-// notices and Privacy Check (main_window_notices_win.cpp); here the start and the end.
+// notices and Privacy Check (main_window_notices_win.cpp), the person walking away
+// (main_window_walk_away_win.cpp); here the start and the end.
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "shell/window/status_bar_line_win.h"
 #include "shell/window/status_notice_win.h"
 #include "shell/window/stealth_mode_win.h"
+#include "shell/window/walk_away_watch_win.h"
 #include "shell/window/window_geometry.h"
 #include "shell/window/window_list_thread_win.h"
 #include "vault/folder_disk_win.h"
@@ -87,6 +89,15 @@ private:
     bool HandleCommandMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool HandleLifetimeMessage(UINT message, WPARAM wParam, LRESULT& result);
+    bool HandleWalkAwayMessage(UINT message, WPARAM wParam, LRESULT& result);
+    // The person walks away (or comes back): Hide All as the options of "When I leave the
+    // computer" say, asking nothing; what could not be hidden is told when the person is back.
+    void OnLeaving(LeaveEvent event);
+    QueueState QueueStateNow() const;
+    // Hide All before this returns, for the system's moments that give no time; where a
+    // command's own code is under way, after it instead. What the person asked for before
+    // leaving still runs after, and a Hide All after that, so that the folders end hidden.
+    void HideAllBeforeReturning();
     void OnCommandMessage(int id, int notification);
     void OnFoldersDropped();
     void ShowRowMenuAtSelection();
@@ -179,6 +190,9 @@ private:
     // command no one answered has to say.
     StatusNotice m_notice;
     bool m_explorerNoticeShown = false;
+    // Locked, asleep or quiet for the minutes set: notices wait until the person is back.
+    bool m_away = false;
+    WalkAwayWatch m_walkAway;
     std::vector<std::pair<std::string, std::string>> m_heldNotices;  // title, text
     // Hide's questions of where a folder can still be seen: only while the window shows.
     SystemExposureLookout m_lookout;

@@ -3,7 +3,7 @@
 set -euo pipefail
 chm="$1"
 listing=$(chmls -n "$chm")
-for topic in index folders hotkeys stealth password protection recovery finding privacy; do
+for topic in index folders hotkeys stealth password leaving protection recovery finding privacy; do
     grep -q "/$topic.html" <<<"$listing" || { echo "missing topic: $topic"; exit 1; }
 done
 dir=$(mktemp -d)
@@ -27,4 +27,6 @@ expect finding.html 'Murkwell.exe /scan'
 expect privacy.html 'Privacy Check'
 expect privacy.html 'Murkwell.exe /check'
 expect privacy.html 'Recycle Bin'
-echo "Help.chm: 9 topics, content checked"
+expect leaving.html 'When I leave the computer'
+expect leaving.html 'Coming back shows nothing by itself'
+echo "Help.chm: 10 topics, content checked"

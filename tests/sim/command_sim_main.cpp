@@ -4,6 +4,8 @@
 //   command_sim --sweep                                 every disk operation failed and killed
 //   command_sim --put-off-queue ...                     the same with commands put off as the
 //                                                       window did before the one queue
+//   command_sim --walk-away ...                         the computer locks and sleeps now and
+//                                                       then, the options to hide on it on
 // Exits 0 when every rule held, 1 with the seed, the event and the trace when one did not.
 
 #include <chrono>
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     bool one = false;
     bool sweep = false;
     bool putOffQueue = false;
+    bool walkAway = false;
     for (int i = 1; i < argc; ++i) {
         const auto next = [&] { return i + 1 < argc ? std::strtoull(argv[++i], nullptr, 10) : 0; };
         if (!std::strcmp(argv[i], "--seeds")) {
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
             one = true;
         } else if (!std::strcmp(argv[i], "--put-off-queue")) {
             putOffQueue = true;
+        } else if (!std::strcmp(argv[i], "--walk-away")) {
+            walkAway = true;
         } else if (!std::strcmp(argv[i], "--sweep")) {
             sweep = true;
         } else {
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
         options.events = events;
         options.keepTrace = one;
         options.putOffQueue = putOffQueue;
+        options.walkAway = walkAway;
         const SimulationOutcome outcome = RunSimulation(options);
         restarts += outcome.restarts;
         commands += outcome.commands;

@@ -13,6 +13,7 @@
 #include "commands/command_queue.h"
 #include "commands/folder_commands.h"
 #include "platform/held_back_prompter.h"
+#include "protect/walk_away.h"
 #include "shell/list/folder_row_model.h"
 #include "shell/list/list_sort.h"
 #include "tests/sim/sim_world.h"
@@ -130,6 +131,9 @@ public:
     virtual CommandQueue::Taken Submit(ListInput input, std::function<void()> job) = 0;
     virtual void TakeNext() = 0;
     virtual bool Busy() const = 0;
+    virtual bool Running() const = 0;
+    virtual bool InCommandsCode() const = 0;
+    virtual bool RunNow(ListInput input, std::function<void()> job) = 0;
     virtual void Close() = 0;
     virtual void RunOn(BatchRunner& runner,
                        std::size_t count,
@@ -147,6 +151,11 @@ public:
     }
     void TakeNext() override { m_queue.TakeNext(); }
     bool Busy() const override { return m_queue.Busy(); }
+    bool Running() const override { return m_queue.Running(); }
+    bool InCommandsCode() const override { return m_queue.InCommandsCode(); }
+    bool RunNow(ListInput input, std::function<void()> job) override {
+        return m_queue.RunNow(input, std::move(job));
+    }
     void Close() override { m_queue.Close(); }
     void Run(std::size_t count,
              Step step,
@@ -204,6 +213,10 @@ public:
     }
     void TakeNext() override {}
     bool Busy() const override { return m_running || !m_putOff.empty(); }
+    bool Running() const override { return m_running; }
+    bool InCommandsCode() const override { return m_running; }
+    // Nothing of the kind then: what walks away waits like anything else.
+    bool RunNow(ListInput, std::function<void()>) override { return false; }
     void Close() override { m_putOff.clear(); }
     void Run(std::size_t count,
              Step step,
@@ -284,6 +297,8 @@ public:
     SimRows& Rows() { return m_rows; }
     void Request(int which);
     void EndSession();
+    // The person walks away: the computer locks, or goes to sleep.
+    void Leave(LeaveEvent event);
     bool lookApplied = false;
     int answerStyle = 0;  // 0: at random; 1: always go on
 
@@ -375,6 +390,11 @@ private:
     std::unique_ptr<SimQueue> MakeQueue();
     std::map<std::string, FolderPresence> m_lookAtStart;
     std::set<EntryId> m_labelledByHand;
+    // The boxes open, innermost last: true once closed for no one (the person walked away).
+    std::vector<bool> m_boxes;
+    // Hide All before returning, as the window does for sleep; false when it had to wait.
+    bool HideAllBeforeReturning();
+    void CheckSleepHidAll();
 };
 
 class Simulation {
@@ -387,6 +407,10 @@ public:
         clock.faults = [this](OpKind kind, const std::string& path, long) {
             return FaultFor(kind, path);
         };
+        if (options.walkAway) {
+            walkAway.onLock = random.Chance(70);
+            walkAway.onSleep = random.Chance(70);
+        }
         storage.replacing = [this](std::string_view name, std::string_view bytes) {
             CheckSave(name, bytes);
         };
@@ -409,9 +433,21 @@ public:
     // The sweep's: fail this one operation, once.
     long failOperation = 0;
 
+    // The paths a fault met, while noted (a sleep's hide), and whether a file write met one.
+    bool noteFaults = false;
+    std::set<std::string> faultedPaths;
+    bool writeFaulted = false;
+    WalkAwaySwitches walkAway;
+    int hiddenBeforeSleep = 0;
+    int boxesClosedForNoOne = 0;
+
     Fault FaultFor(OpKind kind, const std::string& path) {
         const Fault fault = DecideFault(kind, path);
         faultsMet += fault != Fault::None;
+        if (noteFaults && fault != Fault::None) {
+            faultedPaths.insert(path);
+            writeFaulted = writeFaulted || kind == OpKind::WriteFile;
+        }
         return fault;
     }
 
@@ -805,6 +841,14 @@ void Process::Request(int which) {
             Trace("the session ends");
             EndSession();
             break;
+        case 23:
+            Trace("the computer locks");
+            Leave(LeaveEvent::Lock);
+            break;
+        case 24:
+            Trace("the computer goes to sleep");
+            Leave(LeaveEvent::Suspend);
+            break;
         default:
             break;
     }
@@ -817,8 +861,87 @@ void Process::EndSession() {
     m_ended = true;
 }
 
+void Process::Leave(LeaveEvent event) {
+    QueueState state = QueueState::CommandsCode;
+    if (!m_queue.Running()) {
+        state = QueueState::Idle;
+    } else if (!m_queue.InCommandsCode() && m_session.Running() && !m_session.Pumping()) {
+        state = QueueState::FolderWork;
+    }
+    const LeaveResponse response = DecideOnLeaving(event, m_sim.walkAway, state, false);
+    if (response.answerOpenQuestions && !m_boxes.empty()) {
+        Trace("the boxes open are closed for no one");
+        std::fill(m_boxes.begin(), m_boxes.end(), true);
+        m_sim.boxesClosedForNoOne += static_cast<int>(m_boxes.size());
+    }
+    switch (response.action) {
+        case LeaveAction::Nothing:
+            return;
+        case LeaveAction::HideAllAfterWhatRuns:
+            Submit(
+                ListInput::HideAllUnattended,
+                [this] { m_commands->HideAll(Attendance::Unattended); }, "HideAll (walked away)");
+            return;
+        case LeaveAction::StopThenHideAllNow:
+            m_session.FinishQuietly();
+            [[fallthrough]];
+        case LeaveAction::HideAllNow:
+            if (HideAllBeforeReturning()) {
+                ++m_sim.hiddenBeforeSleep;
+                CheckSleepHidAll();
+            }
+            return;
+    }
+}
+
+bool Process::HideAllBeforeReturning() {
+    m_sim.noteFaults = true;
+    m_sim.faultedPaths.clear();
+    m_sim.writeFaulted = false;
+    const bool fullBefore = m_sim.storageFull;
+    const bool ran = m_queue.RunNow(ListInput::HideAllUnattended, [this] {
+        --m_startsUnclaimed;  // the queue started it as a command of its own
+        ++m_sim.commands;
+        Trace("runs HideAll (before returning)");
+        m_commands->HideAll(Attendance::Leaving);
+    });
+    m_sim.noteFaults = false;
+    m_sim.writeFaulted = m_sim.writeFaulted || fullBefore;
+    if (!ran || m_queue.Busy()) {
+        // What the person asked for before leaving runs after, and the folders end hidden.
+        Submit(
+            ListInput::HideAllUnattended, [this] { m_commands->HideAll(Attendance::Unattended); },
+            "HideAll (walked away)");
+    }
+    return ran;
+}
+
+// Rule 5: the sleep's message returns with every listed folder hidden that the disk let be.
+void Process::CheckSleepHidAll() {
+    if (m_sim.clock.dead || m_sim.writeFaulted) {
+        return;  // killed, or no save: a folder hidden then could not be found again
+    }
+    Require(!m_session.Running(), "rule 5: folder work still runs after the sleep's hide");
+    for (std::size_t i = 0; i < m_rows.Count(); ++i) {
+        const FolderEntry entry = m_rows.At(i);
+        if (entry.status == kStatusHidden || !m_sim.disk.folders.contains(entry.path) ||
+            m_sim.disk.busy.contains(entry.path) ||
+            m_sim.disk.folders.contains(HiddenPathOf(entry.path)) ||
+            m_sim.faultedPaths.contains(entry.path) ||
+            m_sim.faultedPaths.contains(HiddenPathOf(entry.path))) {
+            continue;
+        }
+        Require(false, "rule 5: " + entry.path + " is listed \"" + entry.status +
+                           "\" and visible when the sleep's message returned");
+    }
+}
+
 void Process::RandomInput() {
     SimRandom& random = m_sim.random;
+    if (m_sim.options.walkAway && random.Chance(4)) {
+        Request(random.Chance(50) ? 23 : 24);
+        return;
+    }
     // Commands more often than closing or ending the session.
     const int which = static_cast<int>(random.Below(100));
     int input = 0;
@@ -1043,8 +1166,10 @@ PromptAnswer Process::Ask(const std::string& text,
     Require(!m_session.Applying() && !m_reveal.Applying(),
             "nothing modal may run while outcomes are applied: \"" + title + "\" was shown");
     const int depth = m_depth;
+    const std::size_t box = m_boxes.size();
+    m_boxes.push_back(false);
     if (!m_sim.clock.dead && answerStyle == 0) {
-        for (std::size_t n = m_sim.random.Below(4); n > 0; --n) {
+        for (std::size_t n = m_sim.random.Below(4); n > 0 && !m_boxes[box]; --n) {
             Event(depth + 1);
             if (!m_sim.clock.dead) {
                 CheckAlways();
@@ -1052,6 +1177,12 @@ PromptAnswer Process::Ask(const std::string& text,
         }
     }
     m_depth = depth;
+    const bool closedForNoOne = m_boxes[box];
+    m_boxes.pop_back();
+    if (closedForNoOne) {
+        Trace("closed for no one: " + title);
+        return UnansweredAnswer(buttons);
+    }
     const bool goOn = answerStyle == 1 || m_sim.random.Chance(75);
     switch (buttons) {
         case PromptButtons::Ok:
@@ -1167,6 +1298,8 @@ SimulationOutcome RunSimulation(const SimulationOptions& options) {
     outcome.restarts = sim.restarts;
     outcome.operations = sim.clock.operations;
     outcome.commands = sim.commands;
+    outcome.hiddenBeforeSleep = sim.hiddenBeforeSleep;
+    outcome.boxesClosedForNoOne = sim.boxesClosedForNoOne;
     gClockOwner = nullptr;
     return outcome;
 }

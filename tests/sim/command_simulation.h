@@ -15,7 +15,10 @@
 //      user set it by hand);
 //   3. every command asked for ran, one at a time in the order asked, or was refused by the
 //      table's rule; no outcome reached an entry whose folder says otherwise;
-//   4. no save drops the line of a folder that is hidden on disk.
+//   4. no save drops the line of a folder that is hidden on disk;
+//   5. (with walkAway) when the computer goes to sleep, the hide is done before the message
+//      returns: every listed folder is hidden unless the disk refused it (in use, a twin under
+//      the hidden name, a fault); a question left open when the person walks away is closed.
 // A failing run names its seed and event, and replays exactly.
 
 #include <cstdint>
@@ -31,6 +34,9 @@ struct SimulationOptions {
     // Commands put off as the window did before the one queue: for showing that the rules
     // find what it did wrong.
     bool putOffQueue = false;
+    // The computer locks and sleeps now and then, with the options of "When I leave the
+    // computer" on (each chosen by the seed).
+    bool walkAway = false;
 };
 
 struct SimulationOutcome {
@@ -40,6 +46,8 @@ struct SimulationOutcome {
     int restarts = 0;
     long operations = 0;
     int commands = 0;
+    int hiddenBeforeSleep = 0;  // sleeps whose hide was done before the message returned
+    int boxesClosedForNoOne = 0;
 };
 
 SimulationOutcome RunSimulation(const SimulationOptions& options);

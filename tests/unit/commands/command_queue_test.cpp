@@ -171,3 +171,56 @@ TEST_F(CommandQueueTest, AClosedQueueRunsNothingThatWaitedAndTakesNothingNew) {
     EXPECT_FALSE(queue.Busy());
     EXPECT_EQ(events, (std::vector<std::string>{"started", "hide", "help", "hide done", "ended"}));
 }
+
+// Going to sleep or ending the session: the hide is done before the message returns, and only
+// once no command runs; what waits still runs after it, and later folder work goes to the
+// worker again.
+TEST_F(CommandQueueTest, RunNowTakesTheFolderWorkRightHereOnlyWhileNoCommandRuns) {
+    std::vector<std::size_t> steps;
+    const auto hideNow = [&] {
+        events.push_back("hide now");
+        queue.Run(
+            3,
+            [&](std::size_t index, Prompter&) {
+                steps.push_back(index);
+                return true;
+            },
+            [](std::size_t, bool) {},
+            [&](BatchEnd end) {
+                events.push_back(end == BatchEnd::Done ? "hide now done" : "hide now cut");
+            },
+            prompter);
+    };
+    EXPECT_TRUE(queue.RunNow(ListInput::HideAllUnattended, hideNow));
+    EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_FALSE(queue.Busy());
+    EXPECT_TRUE(runner.running.empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "hide now", "hide now done", "ended"}));
+
+    events.clear();
+    queue.Submit(ListInput::ShowAll, Working("show"));
+    queue.Submit(ListInput::Sort, Quick("sort"));
+    EXPECT_FALSE(queue.InCommandsCode());  // its folder work is under way on the worker
+    EXPECT_FALSE(queue.RunNow(ListInput::HideAllUnattended, hideNow));
+    runner.EndOldest(BatchEnd::Abandoned);  // the caller stops it first
+    EXPECT_TRUE(queue.RunNow(ListInput::HideAllUnattended, hideNow));
+    RunPosted();
+    queue.Submit(ListInput::HideAll, Working("hide"));
+    EXPECT_EQ(runner.running.size(), 1u);  // on the worker again
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "show", "show done", "ended", "started",
+                                                "hide now", "hide now done", "ended", "started",
+                                                "sort", "ended", "started", "hide"}));
+
+    queue.Close();
+    runner.EndOldest(BatchEnd::Abandoned);
+    EXPECT_FALSE(queue.RunNow(ListInput::HideAllUnattended, hideNow));
+}
+
+TEST_F(CommandQueueTest, ACommandAskingSomethingIsInItsOwnCode) {
+    EXPECT_FALSE(queue.InCommandsCode());
+    bool askedInside = false;
+    queue.Submit(ListInput::RemoveAll, [&] { askedInside = queue.InCommandsCode(); });
+    EXPECT_TRUE(askedInside);
+    queue.Submit(ListInput::HideAll, Working("hide"));
+    EXPECT_FALSE(queue.InCommandsCode());
+}

@@ -45,6 +45,32 @@ TEST_P(CommandSimulationSeeds, EveryRuleHolds) {
 
 INSTANTIATE_TEST_SUITE_P(TwoThousand, CommandSimulationSeeds, ::testing::Range(0, 4));
 
+// The same with the computer locking and going to sleep now and then (rule 5): a thousand
+// seeds in two parts.
+class CommandSimulationWalkingAway : public ::testing::TestWithParam<int> {};
+
+TEST_P(CommandSimulationWalkingAway, EveryRuleHolds) {
+    constexpr std::uint64_t kSeedsEach = 500;
+    const std::uint64_t first = 100'001 + static_cast<std::uint64_t>(GetParam()) * kSeedsEach;
+    int hiddenBeforeSleep = 0;
+    int boxesClosed = 0;
+    for (std::uint64_t seed = first; seed < first + kSeedsEach; ++seed) {
+        SimulationOptions options;
+        options.seed = seed;
+        options.walkAway = true;
+        const SimulationOutcome outcome = RunSimulation(options);
+        ASSERT_TRUE(outcome.passed) << outcome.failure << "\nthe events before it:\n"
+                                    << TraceText(outcome);
+        hiddenBeforeSleep += outcome.hiddenBeforeSleep;
+        boxesClosed += outcome.boxesClosedForNoOne;
+    }
+    // Sleeps came while nothing ran and while folder work ran; questions were left open.
+    EXPECT_GT(hiddenBeforeSleep, static_cast<int>(kSeedsEach));
+    EXPECT_GT(boxesClosed, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneThousand, CommandSimulationWalkingAway, ::testing::Range(0, 2));
+
 TEST(CommandSimulation, ASeedReplaysExactly) {
     SimulationOptions options;
     options.seed = 4242;

@@ -423,6 +423,24 @@ TEST_F(ListCommandsTest, HideFinishesAHideCutShortAndEveryWordFollowsItsFolder) 
     EXPECT_EQ(rows.entries[5].status, "Visible");
 }
 
+// Listed "Hidden" but there under its own name (shown by hand before the start's look came):
+// Hide All hides it, as the person asked, instead of only correcting its word; one with a twin
+// under the hidden name is left as the disk shows it.
+TEST_F(ListCommandsTest, HideAllHidesAFolderListedHiddenThatIsThereUnderItsOwnName) {
+    disk.folders = {"C:\\shown", "C:\\twin", "C:\\twinHIDDEN123456", "C:\\plain"};
+    rows.entries = {Entry("C:\\shown", "Hidden"), Entry("C:\\twin", "Hidden"),
+                    Entry("C:\\plain", "Visible")};
+    commands.HideAll(Attendance::Unattended);
+    EXPECT_TRUE(disk.folders.contains("C:\\shownHIDDEN123456"));
+    EXPECT_FALSE(disk.folders.contains("C:\\shown"));
+    EXPECT_TRUE(disk.folders.contains("C:\\twin"));  // not renamed onto its twin
+    EXPECT_EQ(status.text, "Made 2 folders Hidden");
+    EXPECT_EQ(Saved(),
+              (std::vector<StoredEntry>{
+                  {"C:\\shown", "Hidden"}, {"C:\\twin", "Hidden"}, {"C:\\plain", "Hidden"}}));
+    EXPECT_TRUE(prompter.shown.empty());  // no one was there to be asked
+}
+
 TEST_F(ListCommandsTest, TheStartsLookFinishesAHideCutShort) {
     disk.folders = {"C:\\aHIDDEN123456", "C:\\bHIDDEN123456"};
     disk.unmarked = {"C:\\aHIDDEN123456", "C:\\bHIDDEN123456"};
