@@ -40,10 +40,13 @@ protected:
         }
         SetString(HKEY_LOCAL_MACHINE, kMachineKeyPath, L"chkStealth", L"1");
         Launch();
-        ASSERT_TRUE(WaitUntil([&] { return WindowsOf(Pid()).main != nullptr; }));
-        window = WindowsOf(Pid()).main;
-        list = ChildById(window, IDC_LST_FOLDERS);
-        statusBar = ChildById(window, IDC_STATUS_BAR);
+        // The window is made before its controls: both are waited for.
+        ASSERT_TRUE(WaitUntil([&] {
+            window = WindowsOf(Pid()).main;
+            list = window ? ChildById(window, IDC_LST_FOLDERS) : nullptr;
+            statusBar = window ? ChildById(window, IDC_STATUS_BAR) : nullptr;
+            return list && statusBar;
+        }));
         // Past the start's own work, so that the window answers at once.
         ASSERT_TRUE(WaitUntil([&] { return ReadRows(list).size() == SavedList().size(); }));
     }
