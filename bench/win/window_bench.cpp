@@ -264,19 +264,29 @@ void BenchWalkAway(int idleSeconds) {
         }
         const HWND statusBar = ::GetDlgItem(window, IDC_STATUS_BAR);
         const std::wstring hidden = L"Made 1000 folders Hidden";
+        // Read from outside, never through the window (whose thread may still be busy after
+        // the folder work): the last folder hidden on disk, then the list saved.
+        const std::wstring lastFolder = folders.back() + L"HIDDEN123456";
+        const auto lastHidden = [&] {
+            const DWORD attributes = ::GetFileAttributesW(lastFolder.c_str());
+            constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+            return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kMarks) == kMarks;
+        };
         const auto timeUntilSaved = [&](const std::function<void()>& ask) {
             const auto start = Clock::now();
             ask();
             const auto deadline = start + std::chrono::seconds(60);
-            while (StatusTextNow(statusBar) != hidden && Clock::now() < deadline) {
-                ::Sleep(5);
+            while (!lastHidden() && Clock::now() < deadline) {
+                ::Sleep(2);
             }
-            // The list is saved just after the words: read only then, so as not to hold the
-            // file while the program writes it.
+            // The list is saved just after the last folder: read only then, so as not to hold
+            // the file while the program writes it.
             while (!ListSavedAs(programFolder, paths.size(), "Hidden") && Clock::now() < deadline) {
                 ::Sleep(2);
             }
-            return Seconds(Clock::now() - start);
+            const double seconds = Seconds(Clock::now() - start);
+            WaitUntil([&] { return StatusTextNow(statusBar) == hidden; });  // the command's end
+            return seconds;
         };
         double bare = 1e9, menu = 1e9, lock = 1e9, sleep = 1e9;
         for (int round = 0; round < 5; ++round) {
