@@ -159,18 +159,30 @@ HideRevealTimes ThroughWindow(HWND window, HWND statusBar) {
     return times;
 }
 
-void BenchHideAll() {
-    TestFolder programFolder;
-    TestFolder scratch;
-    std::vector<std::string> paths;
+// 1,000 folders made in `scratch` and listed as visible in `programFolder`'s list.
+struct ListedFolders {
     std::vector<std::wstring> folders;
+    std::vector<std::string> paths;  // the same, in UTF-8
+};
+
+ListedFolders ListThousandFolders(const TestFolder& programFolder, const TestFolder& scratch) {
+    ListedFolders listed;
     for (int i = 0; i < 1000; ++i) {
         const std::wstring name = L"Folder " + std::to_wstring(i);
         scratch.MakeFolder(name);
-        folders.push_back(scratch.PathOf(name));
-        paths.push_back(Narrow(folders.back()));
+        listed.folders.push_back(scratch.PathOf(name));
+        listed.paths.push_back(Narrow(listed.folders.back()));
     }
-    WriteList(programFolder, paths);
+    WriteList(programFolder, listed.paths);
+    return listed;
+}
+
+void BenchHideAll() {
+    TestFolder programFolder;
+    TestFolder scratch;
+    const ListedFolders listed = ListThousandFolders(programFolder, scratch);
+    const std::vector<std::string>& paths = listed.paths;
+    const std::vector<std::wstring>& folders = listed.folders;
     ProgramRun program(programFolder);
     const HWND window = program.WaitForWindow(kMainWindowClass);
     if (!window) {
@@ -244,15 +256,9 @@ double CpuSeconds(HANDLE process) {
 void BenchWalkAway(int idleSeconds) {
     TestFolder programFolder;
     TestFolder scratch;
-    std::vector<std::string> paths;
-    std::vector<std::wstring> folders;
-    for (int i = 0; i < 1000; ++i) {
-        const std::wstring name = L"Folder " + std::to_wstring(i);
-        scratch.MakeFolder(name);
-        folders.push_back(scratch.PathOf(name));
-        paths.push_back(Narrow(folders.back()));
-    }
-    WriteList(programFolder, paths);
+    const ListedFolders listed = ListThousandFolders(programFolder, scratch);
+    const std::vector<std::string>& paths = listed.paths;
+    const std::vector<std::wstring>& folders = listed.folders;
     SetOption(L"chkHideOnLock", L"1");
     SetOption(L"chkHideOnSleep", L"1");
     {
