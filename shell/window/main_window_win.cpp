@@ -210,7 +210,6 @@ void MainWindow::FinishLoad() {
     // The hotkeys come first so that stealth mode can check that its way back is there.
     m_stealth.RegisterHotkeys(Handle());
     MarkStartup("hotkeys-registered");
-    m_walkAway.Start(Handle(), m_settings, kWalkAwayTimer);
     if (!m_startInStealth || !m_stealth.Enter(Handle(), m_productInfo.productName)) {
         ::ShowWindow(Handle(), m_startMaximised ? SW_SHOWMAXIMIZED : SW_SHOW);
         MarkStartup("main-window-showing");
@@ -225,6 +224,7 @@ void MainWindow::FinishLoad() {
     }
     // After the first paint: the list shows at once, and the disk is looked at meanwhile.
     StartDiskCheck();
+    m_walkAway.Start(Handle(), m_settings, kWalkAwayTimer);
     // The web page too: starting the web control takes longer than all the rest of the load.
     if (m_productInfo.bannerEnabled) {
         ::PostMessageW(Handle(), kMsgShowBanner, 0, 0);
