@@ -57,19 +57,6 @@ struct OpenBox {
 };
 thread_local std::vector<OpenBox> tOpenBoxes;
 
-int UnansweredButton(UINT style) {
-    switch (style & MB_TYPEMASK) {
-        case MB_OKCANCEL:
-        case MB_YESNOCANCEL:
-            return IDCANCEL;
-        case MB_ABORTRETRYIGNORE:
-            return IDABORT;
-        case MB_YESNO:
-            return IDNO;
-    }
-    return IDOK;
-}
-
 // Buttons renamed longer than the system made them are widened to their text, the row kept
 // centred, and the box widened where the row would not fit in it.
 void FitButtons(HWND box, const int* ids, std::size_t count) {
@@ -208,13 +195,24 @@ PromptAnswer AnswerOf(int result) {
     }
 }
 
+// The button that gives `answer`.
+int ButtonOf(PromptAnswer answer) {
+    for (const int button : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
+        if (AnswerOf(button) == answer) {
+            return button;
+        }
+    }
+    return IDCANCEL;
+}
+
 }  // namespace
 
 PromptAnswer MessageBoxPrompter::Ask(const std::string& text,
                                      const std::string& title,
                                      PromptButtons buttons,
                                      PromptIcon icon) {
-    return AnswerOf(Show(text, title, ButtonStyle(buttons) | IconStyle(icon)));
+    return AnswerOf(Show(text, title, ButtonStyle(buttons) | IconStyle(icon),
+                         ButtonOf(UnansweredAnswer(buttons))));
 }
 
 int MessageBoxPrompter::AskNamed(const std::string& text,
@@ -226,12 +224,15 @@ int MessageBoxPrompter::AskNamed(const std::string& text,
         wide.push_back(Widen(name));
     }
     tButtonNames = &wide;
-    const int result = Show(text, title, MB_YESNOCANCEL | IconStyle(icon));
+    const int result = Show(text, title, MB_YESNOCANCEL | IconStyle(icon), IDCANCEL);
     tButtonNames = nullptr;
     return result == IDYES || result == IDNO ? result : IDCANCEL;
 }
 
-int MessageBoxPrompter::Show(const std::string& text, const std::string& title, UINT style) {
+int MessageBoxPrompter::Show(const std::string& text,
+                             const std::string& title,
+                             UINT style,
+                             int unanswered) {
     // Without an owner the box must still hold every window of the program, not float free.
     const UINT modality = m_owner ? MB_APPLMODAL : MB_TASKMODAL;
     tCentre = m_owner != nullptr;
@@ -239,7 +240,7 @@ int MessageBoxPrompter::Show(const std::string& text, const std::string& title, 
         tActivationHook.Reset(
             ::SetWindowsHookExW(WH_CBT, WhenActivated, nullptr, ::GetCurrentThreadId()));
     }
-    tOpenBoxes.push_back({nullptr, UnansweredButton(style)});
+    tOpenBoxes.push_back({nullptr, unanswered});
     const int result =
         ::MessageBoxW(m_owner, Widen(text).c_str(), Widen(title).c_str(), style | modality);
     tOpenBoxes.pop_back();

@@ -34,7 +34,8 @@ public:
     static int AnswerOpenBoxesForNoOne();
 
 private:
-    int Show(const std::string& text, const std::string& title, UINT style);
+    // `unanswered`: the button that closes the box when no one is there to answer it.
+    int Show(const std::string& text, const std::string& title, UINT style, int unanswered);
 
     HWND m_owner;
 };

@@ -91,6 +91,8 @@ public:
     // True when the spell that began at `lastInput` has lasted `limit` by `now` and has not been
     // reported yet.
     bool Reached(std::uint32_t lastInput, std::uint32_t now, std::chrono::milliseconds limit);
+    // Whether the spell that began at `lastInput` is the one reported last: no input since.
+    bool Reported(std::uint32_t lastInput) const { return m_reportedSpell == lastInput; }
     // How long to wait before looking again: until the spell reaches the limit, or, once it
     // has been reported, until a new spell begun now would; never less than a second.
     static std::chrono::milliseconds NextLook(std::uint32_t lastInput,

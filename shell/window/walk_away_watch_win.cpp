@@ -96,7 +96,7 @@ std::optional<LeaveEvent> WalkAwayWatch::LookAtInput() {
     }
     std::optional<LeaveEvent> event;
     if (m_quietReported) {
-        if (input.dwTime == m_reportedInput) {
+        if (m_idle.Reported(input.dwTime)) {
             ArmTimer(kBackWait);  // still away: nothing else is read
             return std::nullopt;
         }
@@ -112,7 +112,6 @@ std::optional<LeaveEvent> WalkAwayWatch::LookAtInput() {
     const std::chrono::milliseconds limit = m_minute * switches.idleMinutes;
     if (m_idle.Reached(input.dwTime, now, limit)) {
         m_quietReported = true;
-        m_reportedInput = input.dwTime;
         event = LeaveEvent::IdleReached;
     }
     const std::chrono::milliseconds next = IdleWatch::NextLook(input.dwTime, now, limit);

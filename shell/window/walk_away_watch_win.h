@@ -38,7 +38,6 @@ private:
     bool m_sessionNotices = false;
     IdleWatch m_idle;
     bool m_quietReported = false;  // until the keyboard or mouse is used again
-    DWORD m_reportedInput = 0;
     // A minute of the idle option. A test or a benchmark makes it shorter
     // (MURKWELL_IDLE_MINUTE_MS) so that it need not wait whole minutes.
     std::chrono::milliseconds m_minute{60'000};

@@ -165,6 +165,8 @@ TEST(IdleWatch, ReportsEachQuietSpellOnceWhenItReachesTheLimit) {
         EXPECT_EQ(watch.Reached(look.lastInput, look.now, limit), look.reached)
             << "last input " << look.lastInput << ", now " << look.now;
     }
+    EXPECT_TRUE(watch.Reported(650'000));  // no input since the last report
+    EXPECT_FALSE(watch.Reported(1000));    // an earlier spell
 }
 
 TEST(IdleWatch, TheTickCountsWrapWithoutAFalseAlarm) {
