@@ -398,7 +398,8 @@ void FolderCommands::Move(const std::vector<EntryId>& chosen, bool hide, Attenda
         }
         state->lookedEverywhere = !m_env.lookout || m_env.lookout->LastLookWhole();
     }
-    if (hide && anyToMove && m_unsaved && !Save(attendance)) {
+    // An entry listed "Hidden" that is found in view is hidden too, so any hide may move one.
+    if (hide && !state->items.empty() && m_unsaved && !Save(attendance)) {
         // The file would not know the folders hidden now: nothing is hidden until it can.
         m_env.status.SetText("Made 0 folders Hidden");
         Tell(attendance,

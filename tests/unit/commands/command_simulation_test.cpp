@@ -71,6 +71,17 @@ TEST_P(CommandSimulationWalkingAway, EveryRuleHolds) {
 
 INSTANTIATE_TEST_SUITE_P(OneThousand, CommandSimulationWalkingAway, ::testing::Range(0, 2));
 
+// A seed that found a hide of an entry marked "Hidden" by hand, found in view, go ahead while
+// the list could not be saved: the folder was hidden where no list file named it.
+TEST(CommandSimulation, AHideOfAnEntryFoundInViewWaitsForTheListToBeSaved) {
+    SimulationOptions options;
+    options.seed = 202176;
+    options.walkAway = true;
+    const SimulationOutcome outcome = RunSimulation(options);
+    EXPECT_TRUE(outcome.passed) << outcome.failure << "\nthe events before it:\n"
+                                << TraceText(outcome);
+}
+
 TEST(CommandSimulation, ASeedReplaysExactly) {
     SimulationOptions options;
     options.seed = 4242;

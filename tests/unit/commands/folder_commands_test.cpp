@@ -391,6 +391,14 @@ TEST_F(ListCommandsTest, NothingIsHiddenWhileTheListCannotBeSaved) {
     ASSERT_FALSE(prompter.shown.empty());
     EXPECT_EQ(prompter.shown.back().text.rfind("No folder was hidden", 0), 0u);
 
+    // Marked "Hidden" by hand, yet in view: a hide would hide it, and still may not while the
+    // file cannot name it.
+    rows.entries[0].status = "Hidden";
+    commands.HideAll(Attendance::Unattended);
+    EXPECT_TRUE(disk.folders.contains("C:\\new"));
+    EXPECT_EQ(status.text, "Made 0 folders Hidden");
+    rows.entries[0].status = "Visible";
+
     // Once the list can be saved again, the hide goes ahead.
     storage.failingWrites.clear();
     commands.HideTicked();
